@@ -1,0 +1,31 @@
+# assets/ -> build/assets/. Every output has a rule of its own, so only what changed is baked again.
+set(sources ${CMAKE_SOURCE_DIR}/assets)
+set(baked ${CMAKE_BINARY_DIR}/assets)
+set(outputs)
+
+macro(copy_asset from to)
+  add_custom_command(OUTPUT ${baked}/${to} COMMAND ${CMAKE_COMMAND} -E copy ${from} ${baked}/${to} DEPENDS ${from})
+  list(APPEND outputs ${baked}/${to})
+endmacro()
+
+find_file(KELVARO_FONT LXGWWenKai-Bold.ttf PATHS /usr/share/fonts/truetype/lxgw-wenkai REQUIRED)
+copy_asset(${KELVARO_FONT} font.ttf)
+
+file(GLOB tables CONFIGURE_DEPENDS RELATIVE ${sources} ${sources}/textfile/*.txt)
+foreach(table ${tables})
+  copy_asset(${sources}/${table} ${table})
+endforeach()
+
+file(GLOB clipFiles CONFIGURE_DEPENDS ${sources}/clips/*.yaml)
+foreach(clipFile ${clipFiles})
+  cmake_path(GET clipFile STEM set)
+  add_custom_command(
+    OUTPUT ${baked}/clips/${set}.clips
+    COMMAND kelvaro-bake ${sources} ${baked} ${set} > ${set}.clips.d
+    DEPENDS kelvaro-bake ${clipFile} ${baked}/font.ttf
+    DEPFILE ${set}.clips.d
+    COMMENT "Baking ${set}")
+  list(APPEND outputs ${baked}/clips/${set}.clips)
+endforeach()
+
+add_custom_target(baked-assets ALL DEPENDS ${outputs})
