@@ -1,0 +1,147 @@
+#include "engine/ClipData.h"
+
+#include <cstring>
+#include <stdexcept>
+
+namespace engine {
+namespace {
+
+template <class T>
+concept Plain = std::is_arithmetic_v<T> || std::is_enum_v<T>;
+
+// Each record lists its fields once, for reading and for writing.
+void fields(auto& io, Point& p) { io(p.x, p.y); }
+void fields(auto& io, Rect& r) { io(r.x, r.y, r.width, r.height); }
+void fields(auto& io, PixelRect& r) { io(r.x, r.y, r.width, r.height); }
+void fields(auto& io, Pose& p) { io(p.x, p.y, p.scaleX, p.scaleY, p.rotation, p.alpha, p.shown); }
+void fields(auto& io, Drawing& d) { io(d.page, d.source, d.bounds); }
+void fields(auto& io, Command& c) { io(c.verb, c.target, c.frame, c.position); }
+void fields(auto& io, Symbol& s) { io(s.name, s.frames, s.labels, s.scripts, s.layers); }
+void fields(auto& io, PackedImage& p) { io(p.width, p.height, p.density, p.runs); }
+void fields(auto& io, ClipSet& s) { io(s.symbols, s.exports, s.drawings, s.pages); }
+void fields(auto& io, TextStyle& s) {
+  io(s.size, s.color, s.align, s.middle, s.wrap, s.lineHeight, s.outline, s.outlineColor);
+}
+void fields(auto& io, Layer& l) {
+  io(l.kind, l.name, l.content, l.box, l.color, l.text, l.style, l.poses, l.followsFrom, l.isGroup, l.isMask, l.mask);
+}
+
+std::uint64_t checksum(std::string_view bytes) {
+  std::uint64_t sum = bytes.size() + 1;
+  for (size_t at = 0; at < bytes.size(); at += 8) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, bytes.data() + at, std::min<size_t>(8, bytes.size() - at));
+    sum = (sum ^ word) * 0x9e3779b97f4a7c15;
+    sum ^= sum >> 32;
+  }
+  return sum;
+}
+
+class Writer {
+public:
+  void operator()(const auto&... values) { (write(values), ...); }
+  std::string finish() {
+    write(checksum(bytes_));
+    return std::move(bytes_);
+  }
+
+private:
+  template <class T>
+  void write(const T& value) {
+    if constexpr (Plain<T>)
+      bytes_.append(reinterpret_cast<const char*>(&value), sizeof value);
+    else if constexpr (std::ranges::range<T>) {
+      write(std::uint32_t(value.size()));
+      for (const auto& item : value) write(item);
+    } else
+      fields(*this, const_cast<T&>(value));
+  }
+  template <class K, class V>
+  void write(const std::pair<K, V>& entry) {
+    (*this)(entry.first, entry.second);
+  }
+  void write(const std::string& text) {
+    write(std::uint32_t(text.size()));
+    bytes_ += text;
+  }
+  void write(const ImagePtr& image) { write(PackedImage::of(*image)); }
+
+  std::string bytes_;
+};
+
+class Reader {
+public:
+  explicit Reader(std::string_view bytes) : bytes_(bytes) {
+    const std::string_view body = take(bytes.size() - sizeof(std::uint64_t));
+    if (next<std::uint64_t>() != checksum(body)) throw std::runtime_error("damaged");
+    bytes_ = body;
+  }
+  void operator()(auto&... values) { (read(values), ...); }
+  template <class T>
+  T next() {
+    T value{};
+    read(value);
+    return value;
+  }
+
+private:
+  std::string_view take(size_t count) {
+    if (count > bytes_.size()) throw std::runtime_error("damaged");
+    const auto taken = bytes_.substr(0, count);
+    bytes_.remove_prefix(count);
+    return taken;
+  }
+  template <class T>
+  void read(T& value) {
+    if constexpr (Plain<T>)
+      std::memcpy(&value, take(sizeof value).data(), sizeof value);
+    else
+      fields(*this, value);
+  }
+  template <class T>
+  void read(std::vector<T>& items) {
+    for (auto count = next<std::uint32_t>(); count > 0; --count) read(items.emplace_back());
+  }
+  template <class K, class V, class Less>
+  void read(std::map<K, V, Less>& entries) {
+    for (auto count = next<std::uint32_t>(); count > 0; --count) read(entries[next<K>()]);
+  }
+  void read(std::string& text) { text = take(next<std::uint32_t>()); }
+  void read(ImagePtr& image) { image = next<PackedImage>().toImage(); }
+
+  std::string_view bytes_;
+};
+
+std::string encoded(const auto& value) {
+  Writer writer;
+  writer(value);
+  return writer.finish();
+}
+
+} // namespace
+
+PackedImage PackedImage::of(const Image& image) {
+  return {image.width(), image.height(), image.density(), image.pixels().packed()};
+}
+
+ImagePtr PackedImage::toImage() && {
+  return std::make_shared<Image>(width, height, density,
+                                 [columns = width * density, rows = height * density, runs = std::move(runs)] {
+                                   return Pixels::unpack(columns, rows, runs);
+                                 });
+}
+
+std::shared_ptr<const ClipSet> ClipSet::finish(ClipSet set, std::shared_ptr<Typeface> typeface) {
+  auto finished = std::make_shared<ClipSet>(std::move(set));
+  finished->typeface = std::move(typeface);
+  for (Symbol& symbol : finished->symbols) symbol.set = finished.get();
+  return finished;
+}
+
+std::string encode(const ClipSet& set) { return encoded(set); }
+std::string encode(const Symbol& symbol) { return encoded(symbol); }
+std::string encode(const Image& picture) { return encoded(PackedImage::of(picture)); }
+ClipSet decodeClipSet(std::string_view bytes) { return Reader(bytes).next<ClipSet>(); }
+ImagePtr decodePicture(std::string_view bytes) { return Reader(bytes).next<ImagePtr>(); }
+
+} // namespace engine
