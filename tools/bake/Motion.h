@@ -1,0 +1,14 @@
+#pragma once
+
+#include "bake/Value.h"
+#include "engine/ClipData.h"
+
+namespace bake {
+
+/// A frame of `timeline`: a number, a label, `last`, or a sum of these.
+int frameOf(const Value& value, const engine::Symbol& timeline);
+
+/// Where a layer stands on each frame of `timeline`: its resting pose, moved by its keys, path, waves and spin.
+std::vector<engine::Pose> posesOf(const Fields& layer, const engine::Symbol& timeline);
+
+} // namespace bake
