@@ -1,0 +1,37 @@
+#pragma once
+
+#include "desktop/DesktopPlatform.h"
+#include "engine/Runtime.h"
+
+namespace game {
+class Main;
+}
+
+namespace desktop {
+
+/// One run of the game on a desktop: what the window and the driver have in common.
+class Host {
+public:
+  Host(platform::Clock& clock, platform::Storage& storage, platform::System& system, platform::DeviceFacts device,
+       platform::Settings settings);
+  ~Host();
+
+  /// What arrives between frames: timers and answers from outside.
+  void poll();
+  void runFrame();
+  /// Whether anything moves, so that frames are worth running.
+  bool animating() const;
+  void touch(const engine::Touch& touch);
+  void setActive(bool active);
+  void draw(engine::Canvas& canvas, const engine::Rect& viewport) const;
+
+  engine::Runtime& runtime() { return runtime_; }
+  game::Main& main() { return *main_; }
+
+private:
+  platform::Platform platform_;
+  engine::Runtime runtime_;
+  std::shared_ptr<game::Main> main_;
+};
+
+} // namespace desktop

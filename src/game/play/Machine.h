@@ -1,0 +1,39 @@
+#pragma once
+
+namespace game {
+
+/// Where one actor is in its story. `State` lists the steps in their order, beginning with the one it starts in.
+template <class State>
+class Machine {
+public:
+  State state() const { return state_; }
+  bool is(State state) const { return state_ == state; }
+  /// At that step or beyond it.
+  bool reached(State state) const { return state_ >= state; }
+
+  void advance() { state_ = State(int(state_) + 1); }
+  void goTo(State state) { state_ = state; }
+
+private:
+  State state_{};
+};
+
+/// Counts the frames of a wait. Only the frames in which it is asked count, so a pause freezes it.
+class FrameCounter {
+public:
+  /// Counts this frame; true on the last one of the wait, after which it starts over.
+  bool reaches(int frames) {
+    if (tick() < frames) return false;
+    reset();
+    return true;
+  }
+  /// Counts this frame and answers its number, from 1: for several cues on one count.
+  int tick() { return ++count_; }
+  int count() const { return count_; }
+  void reset() { count_ = 0; }
+
+private:
+  int count_ = 0;
+};
+
+} // namespace game

@@ -1,0 +1,70 @@
+#include "game/play/StageBase.h"
+
+#include "game/Main.h"
+
+namespace game {
+namespace {
+
+bool isClickable(const Clip& clip) {
+  const std::string& name = clip.name();
+  return name.size() > 2 && name.starts_with("mc") && name.find_first_not_of("0123456789", 2) == name.npos;
+}
+
+/// True if anything inside `clip` still takes input.
+bool muteScenery(Clip& clip) {
+  if (isClickable(clip)) return true;
+  bool holdsClickable = false;
+  for (const auto& child : clip.children())
+    if (Clip* inner = child->asClip()) holdsClickable |= muteScenery(*inner);
+  clip.setTakesInput(false);
+  clip.setChildrenTakeInput(holdsClickable);
+  return holdsClickable;
+}
+
+} // namespace
+
+StageBase::StageBase(std::string_view symbol, int tableNo)
+    : Clip(Main::getInstance().runtime.library.symbol(symbol)),
+      itemOffset_((tableNo - 1) * StageScreen::maxClickableClips) {}
+
+void StageBase::_start(StageScreen& screen) {
+  screen_ = &screen;
+  muteScenery(*this);
+  setUp();
+}
+
+void StageBase::_loop() {
+  if (!screen_->stopFlg) step();
+}
+
+void StageBase::holdClips(bool held) {
+  setHeld(held);
+  forEachDescendant([held](Clip& clip) { clip.setHeld(held); });
+}
+
+std::array<Clip*, StageBase::maxTargets> StageBase::targetsOf(int itemNo) {
+  return {getTarget(itemNo),  getTarget2(itemNo), getTarget3(itemNo), getTarget4(itemNo),
+          getTarget5(itemNo), getTarget6(itemNo), getTarget7(itemNo), getTarget8(itemNo)};
+}
+
+void StageBase::dropOn(size_t target, int itemNo, int slot) {
+  static constexpr std::array operations{&StageBase::next,  &StageBase::next2, &StageBase::next3, &StageBase::next4,
+                                         &StageBase::next5, &StageBase::next6, &StageBase::next7, &StageBase::next8};
+  (this->*operations.at(target))(itemNo, slot);
+}
+
+bool StageBase::pick(int itemNo, Point point) {
+  if (!screen_->getItem(itemNo, point)) return false;
+  screen_->itemInvisible(itemNo - itemOffset_);
+  return true;
+}
+
+bool StageBase::pickAndLeaveClip(int itemNo, Point point) {
+  if (!screen_->getItem(itemNo, point)) return false;
+  clipOf(itemNo).setInput(false);
+  return true;
+}
+
+void StageBase::playSE(const std::string&) {}
+
+} // namespace game

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/Clip.h"
+
+#include <array>
+
+namespace game {
+
+enum TutorialEvent {
+  TUTORIAL_EVENT_START,
+  TUTORIAL_EVENT_COMPARE,
+  TUTORIAL_EVENT_GET_WAIT,
+  TUTORIAL_EVENT_GOT,
+  TUTORIAL_EVENT_USE_WAIT,
+  TUTORIAL_EVENT_USED,
+  TUTORIAL_EVENT_FAREWELL,
+  TUTORIAL_EVENT_BUTTON_IN,
+  TUTORIAL_EVENT_BUTTON_WAIT,
+  TUTORIAL_EVENT_CONFIRMED,
+  TUTORIAL_EVENT_CLOSING,
+  TUTORIAL_EVENT_END,
+};
+
+/// How far the tutorial has come. The first stage moves it on when the player does as shown.
+struct TutorialProgress {
+  int tutorial = 0; ///< 0 until it has been completed
+  TutorialEvent tutorialEvent = TUTORIAL_EVENT_START;
+  int tutorialKeikaFrame = 0;
+
+  bool running() const { return tutorial == 0 && tutorialEvent < TUTORIAL_EVENT_END; }
+};
+
+/// All that a stage knows of the screen it is played on.
+class StageScreen {
+public:
+  static constexpr int maxClickableClips = 30;
+
+  /// Flies the item from `point` into the first free slot. False, after telling the player, if the box is full.
+  virtual bool getItem(int itemNo, engine::Point point) = 0;
+  /// Hides a clickable clip and switches its input off.
+  virtual void itemInvisible(int no) = 0;
+  /// One of the five repairs is done; the Good shows at the anchor's origin.
+  virtual void goodAnimation(const engine::DisplayObject& anchor) = 0;
+  /// Consumes the item in a slot, 1 to 5.
+  virtual void emptySlot(int slot) = 0;
+  virtual TutorialProgress& tutorialProgress() = 0;
+
+  /// True while an overlay pauses the stage.
+  bool stopFlg = false;
+  /// The stage's clickable clips by index, from 1. Filled only after the stage's `_start`.
+  std::array<engine::Clip*, maxClickableClips + 1> mcVec{};
+
+protected:
+  ~StageScreen() = default;
+};
+
+} // namespace game

@@ -1,0 +1,23 @@
+#include "game/stages/Stages.h"
+
+#include "game/stages/Stage1.h"
+
+namespace game {
+namespace {
+
+template <class Stage>
+std::shared_ptr<StageBase> create() {
+  return std::make_shared<Stage>();
+}
+
+const std::map<int, std::shared_ptr<StageBase> (*)()> stages = {
+    {1, create<Stage1>}, // coffee shop
+};
+
+} // namespace
+
+bool stageExists(int stageNo) { return stages.contains(stageNo); }
+
+std::shared_ptr<StageBase> createStage(int stageNo) { return stageExists(stageNo) ? stages.at(stageNo)() : nullptr; }
+
+} // namespace game

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "desktop/Host.h"
+#include "desktop/Window.h"
+#include "drive/TestDevice.h"
+
+namespace drive {
+
+struct Options {
+  std::filesystem::path storage = {}; ///< empty for a fresh save that ends with the run
+  platform::Settings settings = {};
+  platform::DeviceFacts device = {};
+  std::uint64_t seed = 1;
+  std::filesystem::path assets = {}; ///< empty for those beside the program
+  std::optional<std::uint64_t> freeSpace = {};
+};
+
+/// Plays the real game without a window, on a clock of its own, through real pointer events.
+/// What cannot be done throws, saying why. Paths are described in docs/driver.md.
+class Driver {
+public:
+  static constexpr int patienceInFrames = 3000;
+
+  explicit Driver(const Options& options = {});
+
+  void step(int frames = 1);
+  /// Runs frames until `done` answers true, which it is asked before each.
+  void runUntil(const std::function<bool()>& done, const std::string& awaited);
+  /// Moves the clock on without any frame.
+  void away(double seconds);
+
+  void down(engine::Point at) { host_->touch({engine::Touch::Phase::Begin, at}); }
+  void move(engine::Point to) { host_->touch({engine::Touch::Phase::Move, to}); }
+  void up(engine::Point at) { host_->touch({engine::Touch::Phase::End, at}); }
+  void tap(const std::string& path);
+  /// A point where a press lands on or inside the object, as near its middle as there is one.
+  std::optional<engine::Point> pointOn(engine::DisplayObject& object);
+  /// The path of the nearest named clip that a press there lands on.
+  std::optional<std::string> hit(engine::Point at);
+
+  engine::DisplayObject& find(const std::string& path);
+  engine::Clip& clip(const std::string& path);
+
+  /// The display as the game's own renderer draws it.
+  engine::Pixels shot();
+  engine::Pixels film(int frames, int every);
+
+  game::Main& main() { return host_->main(); }
+  desktop::Host& host() { return *host_; }
+  engine::Runtime& runtime() { return host_->runtime(); }
+  ManualClock& clock() { return clock_; }
+  TestStorage& storage() { return storage_; }
+  RecordingSystem& system() { return system_; }
+
+private:
+  engine::Clip& scene();
+  /// None unless a stage runs.
+  engine::Clip* stage();
+
+  std::unique_ptr<TemporaryDirectory> freshStorage_;
+  ManualClock clock_;
+  TestStorage storage_;
+  RecordingSystem system_;
+  std::unique_ptr<desktop::Host> host_;
+  std::unique_ptr<desktop::Window> window_;
+};
+
+} // namespace drive
