@@ -1,0 +1,18 @@
+#pragma once
+
+#include "game/play/overlays/ResultScreen.h"
+
+namespace game {
+
+/// The end of the game: the whole town cheers. Wraps an `overlays.AllClearMC`.
+class AllClearMC : public ResultScreen {
+public:
+  enum Flag { Title = 1 };
+
+  explicit AllClearMC(Clip& clip);
+
+  void _start();
+  void _loop() override;
+};
+
+} // namespace game
