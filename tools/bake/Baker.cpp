@@ -36,12 +36,15 @@ engine::ClipSet Baker::bakeClips() {
 }
 
 Fields Baker::pictureFields(const Value& picture) {
-  checkKeys(picture, Compiler::layerKeys + " like view zoom fit setup");
-  Fields fields = picture.fields();
-  if (const Value like = picture["like"]) {
-    const Value model = sources_.clipFile(setName_)["pictures"][like.text()];
-    if (!model || model["like"]) like.fail("no picture '" + like.text() + "' to be like");
-    fields.merge(pictureFields(model));
+  Fields fields;
+  std::set<std::string> models;
+  for (Value model = picture; model;) {
+    checkKeys(model, Compiler::layerKeys + " like view zoom fit setup");
+    fields.merge(model.fields());
+    const Value like = model["like"];
+    model = like ? sources_.clipFile(setName_)["pictures"][like.text()] : Value();
+    if (like && (!model || !models.insert(like.text()).second))
+      like.fail("no picture '" + like.text() + "' to be like");
   }
   // Items are small and mostly magnified.
   if (!fields.contains("view")) fields.try_emplace("detail", picture.reworded("2"));
