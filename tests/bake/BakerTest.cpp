@@ -1,0 +1,136 @@
+#include "support/TestClips.h"
+
+#include <gmock/gmock.h>
+
+using engine::Clip;
+using engine::Point;
+using support::TestClips;
+using testing::AllOf, testing::ElementsAre, testing::HasSubstr, testing::ThrowsMessage;
+
+TEST(Baker, KeysStartFromTheKeyBeforeAndTracksAreIndependent) {
+  TestClips clips(R"(
+export: [A]
+A:
+  frames: 9
+  labels: {turn: 5}
+  layers:
+    - name: ball
+      art: disc
+      ease: linear
+      keys:
+        - {3: {x: 10}, turn: {x: 30}, last: {by: [0, 8], arc: 10}}
+        - {1: {alpha: 0}, last: {alpha: 1}}
+    - {name: lid, art: disc, pivot: [10, 0], rotate: 180}
+)");
+  Clip& a = clips.add("A");
+  for (const auto& [frame, position] : {std::pair(1, Point{10, 0}), {4, {20, 0}}, {7, {30, -6}}, {9, {30, 8}}}) {
+    a.stopAt(frame);
+    EXPECT_EQ(a.child("ball").position(), position) << frame;
+    EXPECT_EQ(a.child("ball").alpha(), (frame - 1) / 8.0);
+  }
+  EXPECT_NEAR(a.child("lid").x(), 20, 1e-9);
+}
+
+TEST(Baker, TemplatesTakeValuesLayersAndRepetition) {
+  TestClips clips(R"(
+export: [Shelf]
+row:
+  params: {count: 2, gap: 10, span: $count*$gap, extra: ~}
+  layers:
+    - {each: $count, name: slot$i, box: [4, 4], x: $gap*($i-1)}
+    - {name: end, box: [4, 4], x: $span}
+    - group: $extra
+wideRow: {from: row, with: {gap: 30}}
+Shelf:
+  from: wideRow
+  with: {count: 3, extra: [{name: cat, art: disc}]}
+  scripts: {1: hide cat slot2}
+)");
+  Clip& shelf = clips.add("Shelf");
+  EXPECT_EQ(shelf.child("slot3").x(), 60);
+  EXPECT_EQ(shelf.child("end").x(), 90);
+  EXPECT_FALSE(shelf.child("cat").visible());
+}
+
+TEST(Baker, PosesLoopOrLeadOnAndActsFollowTheParent) {
+  TestClips clips(R"(
+export: [Figure, Route]
+blob:
+  params: {tint: "#f00"}
+  repertoire:
+    rest: {clip: wobble}
+    blush: {clip: wobble, with: {tint: "#00f"}}
+wobble: {frames: 2, layers: [{art: disc, color: $tint, path: {1: [50, 50], 2: [150, 50]}}]}
+Figure: {from: blob, poses: {stay: rest, shy: {pose: blush, frames: 3, then: stay}, end: {pose: rest, then: stop}}}
+Route: {frames: 9, layers: [{clip: blob, y: 100, acts: {1: rest, 4: blush, 8: ~}}]}
+)");
+  Clip &figure = clips.add("Figure"), &route = clips.add("Route");
+  const auto framesFrom = [&](const char* label) {
+    std::vector<int> frames;
+    for (figure.playFrom(label); frames.size() < 6; clips.step()) frames.push_back(figure.currentFrame());
+    return frames;
+  };
+  EXPECT_THAT(framesFrom("shy"), ElementsAre(4, 5, 6, 1, 2, 1));
+  EXPECT_THAT(framesFrom("end"), ElementsAre(8, 9, 9, 9, 9, 9));
+
+  for (const auto& [frame, x, color] : {std::tuple(2, 150, 0xffff0000), {4, 50, 0xff0000ff}, {8, 50, 0u}}) {
+    route.stopAt(frame);
+    EXPECT_EQ(clips.picture()->pixel(x, 150), color) << frame;
+  }
+}
+
+TEST(Baker, PicturesAreDrawnFromClipsAfterTheirSetup) {
+  const TestClips clips(R"(
+scene: {layers: [{name: mess, art: disc, color: "#f00", x: 100}]}
+pictures:
+  item: {art: disc, scale: 0.5}
+  before: {clip: scene, view: [640, 480]}
+  after: {like: before, setup: hide mess}
+  detail: {like: before, view: [240, 180, 100, 0], zoom: 3}
+)");
+  EXPECT_EQ(clips.pictures.at("item")->width(), 82);
+  EXPECT_EQ(clips.pictures.at("before")->pixel(420, 240), 0xffff0000);
+  EXPECT_EQ(clips.pictures.at("after")->pixel(420, 240), 0u);
+  EXPECT_EQ(clips.pictures.at("detail")->height(), 180);
+  EXPECT_EQ(clips.pictures.at("detail")->pixel(175, 90), 0xffff0000);
+}
+
+TEST(Baker, AMistakeInAClipFileIsReportedWithFileLineAndName) {
+  const std::pair<const char*, const char*> mistakes[] = {
+      {"layers: [{art: dsic}]", "dsic"},
+      {"layers: [{clip: nobody}]", "nobody"},
+      {"layers: [{clip: A}]", "contains itself"},
+      {"layers: [{art: disc, rotation: 4}]", "rotation"},
+      {"layers: [{art: disc, x: $left}]", "left"},
+      {"layers: [{art: disc, color: reddish}]", "reddish"},
+      {"layers: [{art: disc, shown: 2-7}]", "no frame 7"},
+      {"layers: [{art: disc, keys: {2: {x: 1, ease: wobbly}}}]", "wobbly"},
+      {"layers: [{art: disc, mask: veil}]", "veil"},
+      {"layers: [{name: twin}, {name: twin}]", "twin"},
+      {"layers: [{clip: B, with: {colour: 1}}]", "colour"},
+      {"layers: [{clip: B, poses: {walk: moonwalk}}]", "moonwalk"},
+      {"scripts: {2: play 傘}", "傘"},
+      {"scripts: {2: hitArea dummy}", "dummy"},
+      {"scripts: {2: dance}", "dance"},
+      {"frames: 4", "given twice"},
+      {"layers: [{art: disc}}", ""}};
+  for (const auto& [line, name] : mistakes)
+    EXPECT_THAT(
+        [text = line] { TestClips(std::string("export: [A]\nB: {params: {}}\nA:\n  frames: 3\n  ") + text + "\n"); },
+        ThrowsMessage<std::runtime_error>(AllOf(HasSubstr("test.yaml:5:"), HasSubstr(name))));
+  EXPECT_THAT([] { TestClips("export: [A]\nA: {frames: 2, scripts: {1: play 2, 2: play 1}}"); },
+              ThrowsMessage<std::runtime_error>(HasSubstr("jumps for ever")));
+}
+
+TEST(Baker, AMistakeInAnArtFileIsReportedWithFileLineAndName) {
+  const std::pair<const char*, const char*> mistakes[] = {{R"(<use id="a" href="#ghost"/>)", "ghost"},
+                                                          {R"x(<circle id="a" r="5" fill="url(#sky)"/>)x", "sky"},
+                                                          {R"(<g id="a"/><g id="a"/>)", "given twice"},
+                                                          {R"(<g id="a"/>)", "is empty"},
+                                                          {R"(<g id="a"></a>)", ""}};
+  for (const auto& [line, name] : mistakes) {
+    const std::string svg = std::string("<svg xmlns=\"http://www.w3.org/2000/svg\">\n") + line + "\n</svg>";
+    EXPECT_THAT([&] { TestClips("{export: [A], A: {layers: [{art: a}]}}", svg); },
+                ThrowsMessage<std::runtime_error>(AllOf(HasSubstr("test.svg:2:"), HasSubstr(name))));
+  }
+}
