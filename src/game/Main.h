@@ -7,22 +7,60 @@ namespace game {
 using engine::Clip;
 using engine::Point;
 
+class BitmapDataMaster;
+class MyClickManager;
+class Pro;
+class SceneController;
+class Tables;
+class TextManager;
+
 /// The root of the display tree, through which every class reaches the shared services.
 class Main : public Clip {
 public:
   static constexpr int stageWidth = 640;
   static constexpr int stageHeight = 1120;
 
+  /// The start-up: builds the services and shows the splash.
   explicit Main(engine::Runtime& runtime);
   ~Main() override;
   static Main& getInstance();
 
+  /// Called once, right before the first scene is made.
+  void _start();
+
   engine::Runtime& runtime;
 
+  // Settings. The server and the game's id there belong to the deployment.
+  const std::string domain = runtime.platform.settings.text("domain");
+  const int appID = runtime.platform.settings.integer("appID", 127);
+  const std::string appName = "Kelvaro！";
+  const std::string appPrefix = "ruk";
+  const std::string vNo = "1.0.0";
+  const std::string push_app_id = "zq-" + appPrefix;
+  const std::string push_domain = runtime.platform.settings.text("push_domain");
+  const std::string google_project_id = runtime.platform.settings.text("google_project_id");
+  const std::string push_client_id = runtime.platform.settings.text("push_client_id", "1");
+
+  /// 1 while the game is suspended.
   int chudanFlg = 0;
+  // The whole screen in display points; the document lies in its middle.
   int displayWidth = stageWidth;
   int displaynHeight = stageHeight;
   int fps = engine::Runtime::nominalFrameRate;
+  /// From the second launch on, until the stage select has shown the cross-promotion.
+  bool show_cross = false;
+
+  // The services, in the order of their making.
+  std::unique_ptr<SceneController> sceneController;
+  std::unique_ptr<MyClickManager> myClickManager;
+  std::unique_ptr<Pro> pro;
+  std::unique_ptr<BitmapDataMaster> bitmapDataMaster;
+  std::unique_ptr<Tables> _tables;
+  std::unique_ptr<TextManager> textManager;
+
+private:
+  void createSceneController();
+  void showSplash();
 };
 
 } // namespace game

@@ -2,6 +2,7 @@
 
 #include "engine/ContactSheet.h"
 #include "game/Main.h"
+#include "game/shell/SceneController.h"
 
 namespace drive {
 
@@ -37,7 +38,10 @@ void Driver::away(double seconds) {
   host_->poll();
 }
 
-Clip& Driver::scene() { return main(); }
+Clip& Driver::scene() {
+  if (Clip* started = main().sceneController->getStartScene()) return *started;
+  return main();
+}
 
 Clip* Driver::stage() { return nullptr; }
 
