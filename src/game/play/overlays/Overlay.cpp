@@ -1,0 +1,35 @@
+#include "game/play/overlays/Overlay.h"
+
+#include "game/Main.h"
+#include "game/common/MyClickManager.h"
+
+namespace game {
+
+void Overlay::addButton(Clip& button, std::function<void()> onTap) {
+  MyClickManager& clicks = *Main::getInstance().myClickManager;
+  clicks.addEventListener(button, lifetime.guard([onTap = std::move(onTap)](const engine::PointerEvent&) { onTap(); }));
+  clicks.setDownMeido(button, 0);
+}
+
+void Overlay::addFlagButton(Clip& button, int flag) {
+  addButton(button, [this, flag] { onButtonFlg = flag; });
+}
+
+void Overlay::enable(Buttons buttons, bool enabled) {
+  for (const Clip& button : buttons) Main::getInstance().myClickManager->setClickFlg(button, enabled);
+}
+
+void Overlay::holdBack(Buttons buttons) {
+  for (Clip& button : buttons) button.stopAt(buttonWaitFrame);
+  enable(buttons, false);
+}
+
+void Overlay::stepButtonIntro(Buttons buttons) {
+  const Clip& first = *buttons.begin();
+  if (first.at(buttonWaitFrame))
+    for (Clip& button : buttons) button.play();
+  else if (first.at(buttonReadyFrame))
+    enable(buttons, true);
+}
+
+} // namespace game
