@@ -11,6 +11,14 @@ endmacro()
 find_file(KELVARO_FONT LXGWWenKai-Bold.ttf PATHS /usr/share/fonts/truetype/lxgw-wenkai REQUIRED)
 copy_asset(${KELVARO_FONT} font.ttf)
 
+# The save store wants a master database that opens; nothing is read from it.
+find_program(KELVARO_SQLITE sqlite3 REQUIRED)
+add_custom_command(
+  OUTPUT ${baked}/rukDB_Master.db
+  COMMAND ${KELVARO_SQLITE} ${baked}/rukDB_Master.db VACUUM
+  COMMENT "Making the master database")
+list(APPEND outputs ${baked}/rukDB_Master.db)
+
 file(GLOB tables CONFIGURE_DEPENDS RELATIVE ${sources} ${sources}/textfile/*.txt)
 foreach(table ${tables})
   copy_asset(${sources}/${table} ${table})

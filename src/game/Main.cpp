@@ -5,9 +5,11 @@
 #include "game/common/Tables.h"
 #include "game/common/TextManager.h"
 #include "game/common/Trace.h"
+#include "game/save/MySqlLite.h"
 #include "game/shell/Pro.h"
 #include "game/shell/SceneController.h"
 #include "game/shell/Splash.h"
+#include "game/sound/SoundMaster.h"
 
 #include <cassert>
 
@@ -22,12 +24,15 @@ Main* instance = nullptr;
 
 Main::Main(engine::Runtime& runtime) : runtime(runtime) {
   instance = this;
+  so = &MySqlLite::getLocal(appPrefix);
   createSceneController();
   myClickManager = std::make_unique<MyClickManager>(pressBrightness);
   pro = std::make_unique<Pro>(*this);
+  soundMaster = std::make_unique<SoundMaster>(*this);
   bitmapDataMaster = std::make_unique<BitmapDataMaster>(*this);
   _tables = std::make_unique<Tables>();
   textManager = std::make_unique<TextManager>(*this);
+  writeFirstRunValues();
   showSplash();
 }
 
@@ -49,6 +54,12 @@ void Main::createSceneController() {
   sceneController->autoDelFlg = true;
   sceneController->set_fps_ok_per(80);
   sceneController->set_fps_ok_sec(1);
+}
+
+void Main::writeFirstRunValues() {
+  if (so->integer(SaveKey::ini) != 0) return;
+  for (const auto& [key, value] : firstRunValues()) so->data[key] = value;
+  so->flush();
 }
 
 void Main::showSplash() {

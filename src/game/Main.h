@@ -9,10 +9,13 @@ using engine::Point;
 
 class BitmapDataMaster;
 class MyClickManager;
+class MySqlLite;
 class Pro;
 class SceneController;
+class SoundMaster;
 class Tables;
 class TextManager;
+struct SaveObjects;
 
 /// The root of the display tree, through which every class reaches the shared services.
 class Main : public Clip {
@@ -51,15 +54,19 @@ public:
   bool show_cross = false;
 
   // The services, in the order of their making.
+  std::unique_ptr<SaveObjects> saveObjects;
+  MySqlLite* so = nullptr; ///< the save object; one of `saveObjects`
   std::unique_ptr<SceneController> sceneController;
   std::unique_ptr<MyClickManager> myClickManager;
   std::unique_ptr<Pro> pro;
+  std::unique_ptr<SoundMaster> soundMaster;
   std::unique_ptr<BitmapDataMaster> bitmapDataMaster;
   std::unique_ptr<Tables> _tables;
   std::unique_ptr<TextManager> textManager;
 
 private:
   void createSceneController();
+  void writeFirstRunValues();
   void showSplash();
 };
 

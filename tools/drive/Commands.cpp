@@ -70,6 +70,7 @@ const std::map<std::string, Command> commands = {
     {"tap", {1, [](Driver& d, const Arguments& a, Json&) { d.tap(a[0]); }}},
     {"until", {2, runUntilFrame}},
     {"clip", {1, describeClip}},
+    {"sounds", {0, [](Driver& d, const Arguments&, Json& answer) { answer["names"] = d.sounds(); }}},
     {"shot", {1, [](Driver& d, const Arguments& a, Json&) { d.shot().writePng(a[0]); }}},
     {"film", {3, [](Driver& d, const Arguments& a, Json&) { d.film(a.count(1), a.count(2)).writePng(a[0]); }}},
     {"suspend", {0, [](Driver& d, const Arguments&, Json&) { d.host().setActive(false); }}},

@@ -3,6 +3,7 @@
 #include "engine/ContactSheet.h"
 #include "game/Main.h"
 #include "game/shell/SceneController.h"
+#include "game/sound/SoundMaster.h"
 
 namespace drive {
 
@@ -17,6 +18,7 @@ Driver::Driver(const Options& options)
   if (!options.assets.empty()) storage_.assets = options.assets;
   storage_.pretendedFreeSpace = options.freeSpace;
   host_ = std::make_unique<desktop::Host>(clock_, storage_, system_, options.device, options.settings);
+  soundStarts_ = main().soundMaster->sm.onStart.connect([this](std::string_view name) { sounds_.emplace_back(name); });
 }
 
 void Driver::step(int frames) {

@@ -41,6 +41,9 @@ public:
   engine::DisplayObject& find(const std::string& path);
   engine::Clip& clip(const std::string& path);
 
+  /// Every effect and track started since this was last asked, in order.
+  std::vector<std::string> sounds() { return std::exchange(sounds_, {}); }
+
   /// The display as the game's own renderer draws it.
   engine::Pixels shot();
   engine::Pixels film(int frames, int every);
@@ -63,6 +66,8 @@ private:
   RecordingSystem system_;
   std::unique_ptr<desktop::Host> host_;
   std::unique_ptr<desktop::Window> window_;
+  std::vector<std::string> sounds_;
+  engine::Subscription soundStarts_;
 };
 
 } // namespace drive

@@ -1,6 +1,7 @@
 #include "game/play/StageBase.h"
 
 #include "game/Main.h"
+#include "game/sound/SoundMaster.h"
 
 namespace game {
 namespace {
@@ -65,6 +66,6 @@ bool StageBase::pickAndLeaveClip(int itemNo, Point point) {
   return true;
 }
 
-void StageBase::playSE(const std::string&) {}
+void StageBase::playSE(const std::string& name) { Main::getInstance().soundMaster->playSE(name); }
 
 } // namespace game
