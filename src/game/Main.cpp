@@ -6,6 +6,7 @@
 #include "game/common/TextManager.h"
 #include "game/common/Trace.h"
 #include "game/save/MySqlLite.h"
+#include "game/select/TitleScene.h"
 #include "game/shell/Pro.h"
 #include "game/shell/SceneController.h"
 #include "game/shell/Splash.h"
@@ -54,6 +55,7 @@ void Main::createSceneController() {
   sceneController->autoDelFlg = true;
   sceneController->set_fps_ok_per(80);
   sceneController->set_fps_ok_sec(1);
+  sceneController->registScence<TitleScene>(SceneClass::TitleScene);
 }
 
 void Main::writeFirstRunValues() {
