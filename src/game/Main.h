@@ -7,14 +7,24 @@ namespace game {
 using engine::Clip;
 using engine::Point;
 
+class Ad;
+class AdManager;
+class AdmobAdvert;
+class Award;
 class BitmapDataMaster;
+class Cross;
 class MyClickManager;
+class MyDB;
+class MyMovie;
 class MySqlLite;
+class MyTweet;
 class Pro;
 class SceneController;
 class SoundMaster;
 class Tables;
 class TextManager;
+class UMeng;
+class VideoRewardsPlus;
 struct SaveObjects;
 
 /// The root of the display tree, through which every class reaches the shared services.
@@ -30,6 +40,12 @@ public:
 
   /// Called once, right before the first scene is made.
   void _start();
+
+  // What the in-house full-screen advert and app wall report.
+  void call_zengamen_ok() {}
+  void call_zengamen_stop(int reason);
+  void call_zengamen_ng();
+  void call_appJisha_stop(int reason);
 
   engine::Runtime& runtime;
 
@@ -54,19 +70,32 @@ public:
   bool show_cross = false;
 
   // The services, in the order of their making.
+  std::unique_ptr<MyDB> myDB;
+  std::unique_ptr<MyMovie> myMovie;
   std::unique_ptr<SaveObjects> saveObjects;
   MySqlLite* so = nullptr; ///< the save object; one of `saveObjects`
+  std::unique_ptr<Award> award;
+  std::unique_ptr<UMeng> umeng;
+  std::unique_ptr<AdmobAdvert> admobAdvert;
+  std::unique_ptr<Cross> cross;
+  std::unique_ptr<AdManager> adManager;
+  Ad *ad_rectan_510 = nullptr, *ad_icon = nullptr, *ad_feed = nullptr, *ad_wide = nullptr; ///< the ad manager's
   std::unique_ptr<SceneController> sceneController;
+  std::unique_ptr<MyTweet> myTW;
   std::unique_ptr<MyClickManager> myClickManager;
   std::unique_ptr<Pro> pro;
   std::unique_ptr<SoundMaster> soundMaster;
   std::unique_ptr<BitmapDataMaster> bitmapDataMaster;
   std::unique_ptr<Tables> _tables;
   std::unique_ptr<TextManager> textManager;
+  std::unique_ptr<VideoRewardsPlus> videoRewards;
 
 private:
+  void createAdvertLayer();
+  void setUpInHouseAdverts();
   void createSceneController();
   void writeFirstRunValues();
+  void reportInstall();
   void showSplash();
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Services.h"
 #include "platform/Settings.h"
 
 #include <cstdint>
@@ -64,6 +65,7 @@ struct Platform {
   System& system;
   DeviceFacts device;
   Settings settings;
+  Services services = {};
 };
 
 } // namespace platform
