@@ -3,6 +3,8 @@
 #include "game/common/MyClickManager.h"
 #include "game/common/MyUtil.h"
 #include "game/common/Tutility.h"
+#include "game/services/AdManager.h"
+#include "game/services/inhouse/InterAdMC.h"
 #include "game/shell/SceneController.h"
 #include "game/sound/SoundMaster.h"
 
@@ -38,6 +40,7 @@ void TitleScene::_start() {
   autoStartCheckTime = main.runtime.platform.clock.milliseconds();
   startLoop();
   registerButtons();
+  prepareAdverts();
   logo.record();
   main.soundMaster->playSE("se_e1Sound2");
   addRipple();
@@ -54,12 +57,24 @@ void TitleScene::registerButtons() {
   taps.setDownMeido(privacyPolicyButton, 0);
 }
 
+void TitleScene::prepareAdverts() {
+  AdManager& adverts = *main.adManager;
+  if (adverts.zengamenCnt == 0) adverts._start_jishaZengamen();
+  adverts.interAdMC->setSceneChangeOn(false);
+  adverts.interAdMC->setHouchiOn(false);
+  adverts.interAdMC->setChudanFukkiOn(false);
+}
+
+bool TitleScene::advertShowing() const {
+  return main.adManager->_is_disp_interAdMC() || main.adManager->_is_disp_jishaZengamen();
+}
+
 void TitleScene::request(Request wanted) {
   if (onButtonFlg == Request::None) onButtonFlg = wanted;
 }
 
 void TitleScene::play_loop() {
-  if (titleMC.at(waitingFrame)) {
+  if (titleMC.at(waitingFrame) && !advertShowing()) {
     titleMC.playFrom(openingFrame);
     haikei.playFrom(openingFrame);
   }

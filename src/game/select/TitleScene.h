@@ -21,6 +21,8 @@ private:
   void request(Request wanted);
 
   void registerButtons();
+  void prepareAdverts();
+  bool advertShowing() const;
   void playCue(int frame);
   void stepStart();
   void openPrivacyPolicy();
