@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/play/Machine.h"
 #include "game/play/overlays/ResultScreen.h"
 
 namespace game {
@@ -13,6 +14,16 @@ public:
 
   void _start();
   void _loop() override;
+
+private:
+  enum class Trophy { Waiting, Landing, Done };
+
+  void stepTrophy();
+
+  Clip& titleButton;
+  Clip& clearAnim;
+  Clip& trophy;
+  Machine<Trophy> allClearEvent;
 };
 
 } // namespace game

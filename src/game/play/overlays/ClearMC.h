@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Image.h"
 #include "game/play/overlays/OverlayOwner.h"
 #include "game/play/overlays/ResultScreen.h"
 
@@ -16,10 +17,26 @@ public:
 
   void _start(const OverlayOwner& owner);
   void _loop() override;
-  void _delete();
-  void rectanStart();
+  void _delete() { rectanStop(); }
+  using ResultScreen::rectanStart;
+  /// The restored place.
+  engine::ImagePtr getImage() const;
 
   Clip& shareButton;
+
+private:
+  void showPictures();
+  void layOutWithoutAdvert();
+  void addResultButton(Clip& button, const char* eventName, Flag flag);
+  /// Counts down to the next interstitial, and goes on at once or when that has closed.
+  void passInterstitialGate(std::function<void()> continuation);
+  void onInterstitialClosed();
+
+  Clip& retryButton;
+  Clip& nextStageButton;
+  Clip& stageSelectButton;
+  int stageNo_ = 0;
+  std::function<void()> intersitialCloseCallback;
 };
 
 } // namespace game

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "game/play/Machine.h"
 #include "game/play/overlays/ResultScreen.h"
+
+#include <array>
 
 namespace game {
 
@@ -14,10 +17,24 @@ public:
   /// `clearStage` is the number of targets that were hit before the miss.
   void _start(int clearStage);
   void _loop() override;
-  void _delete();
-  void rectanStart();
+  void _delete() { rectanStop(); }
+  using ResultScreen::rectanStart;
 
   Clip& shareButton;
+
+private:
+  enum class Comment { Waiting, Due, Shown };
+
+  void stepLaunchers();
+  void stepComment();
+
+  Clip& retryButton;
+  Clip& stageSelectButton;
+  Clip& gameOverAnim;
+  std::array<Clip*, 3> launchers_;
+  int clearStage_ = 0;
+  size_t hassyadaiEvent = 0; ///< the launcher that fired last, from 1
+  Machine<Comment> commentEvent;
 };
 
 } // namespace game

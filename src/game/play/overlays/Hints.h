@@ -7,8 +7,6 @@ namespace game {
 /// The hints of one stage, numbered from 1: their texts, and which of them the player has unlocked for good.
 class Hints {
 public:
-  static constexpr int perStage = 3;
-
   explicit Hints(int stageNo) : stageNo_(stageNo) {}
 
   bool unlocked(int hintNo) const;
@@ -18,9 +16,6 @@ public:
   std::string hintShow(int hintNo) const;
 
 private:
-  /// The hint's place in both the saved vector and the hint table.
-  int indexOf(int hintNo) const { return (stageNo_ - 1) * perStage + hintNo; }
-
   int stageNo_;
 };
 

@@ -2,8 +2,11 @@
 
 #include "game/Main.h"
 #include "game/common/MyClickManager.h"
+#include "game/sound/SoundMaster.h"
 
 namespace game {
+
+void Overlay::playSE(std::string_view name) { Main::getInstance().soundMaster->playSE(name); }
 
 void Overlay::addButton(Clip& button, std::function<void()> onTap) {
   MyClickManager& clicks = *Main::getInstance().myClickManager;

@@ -52,6 +52,7 @@ protected:
     stat = OVERLAY_STAT_OPEN;
   }
 
+  static void playSE(std::string_view name);
   /// Registers a button that keeps its look while pressed. Its taps do nothing once this overlay is gone.
   void addButton(Clip& button, std::function<void()> onTap);
   /// The same, for one that only writes `onButtonFlg`.

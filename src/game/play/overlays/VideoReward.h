@@ -1,8 +1,12 @@
 #pragma once
 
+#include "game/play/Machine.h"
 #include "game/play/overlays/Hints.h"
 #include "game/play/overlays/Overlay.h"
 #include "game/play/overlays/OverlayOwner.h"
+#include "game/save/SaveKeys.h"
+
+#include <array>
 
 namespace game {
 
@@ -21,6 +25,35 @@ public:
   void _loop() override;
   /// Disables every button. The owner does this on `Close`, and then plays the outro.
   void close();
+
+private:
+  Hints hints() const { return Hints(owner_->getStageNo()); }
+  Clip& slot(int no) const { return *hintButtonVec[size_t(no)]; }
+
+  void afterFirstReward(bool rewarded);
+  void onHintButton(int no);
+  void playVideoFor(int no);
+  void finishVideo(int no, bool rewarded);
+  /// Makes a slot show its hint, or else whether there is a video to unlock it with.
+  void setVideoReward(int no);
+  void setButtonEnable(int no, bool enabled) { enable({slot(no)}, enabled); }
+  /// The slots and the close button.
+  void enablePanel(bool enabled);
+
+  // The question before a video. Nothing asks it at present.
+  void stepConfirmation();
+  void parkConfirmation();
+  void onYesButton();
+  void onNoButton();
+
+  Clip& hintCloseButton;
+  Clip& kakunin1;
+  Clip& yesButton;
+  Clip& noButton;
+  std::array<Clip*, hintsPerStage + 1> hintButtonVec{};
+  const OverlayOwner* owner_ = nullptr;
+  int hintNo = 1; ///< the slot that was tapped last
+  FrameCounter setVideoRewardFrame;
 };
 
 } // namespace game
