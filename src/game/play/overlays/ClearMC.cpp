@@ -83,7 +83,7 @@ void ClearMC::layOutWithoutAdvert() {
 
 void ClearMC::addResultButton(Clip& button, const char* eventName, Flag flag) {
   addButton(button, [this, eventName, flag] {
-    Main::getInstance().uMeng->eventWithLabel(eventName, std::to_string(stageNo_));
+    Main::getInstance().umeng->eventWithLabel(eventName, std::to_string(stageNo_));
     passInterstitialGate([this, flag] { onButtonFlg = flag; });
   });
 }

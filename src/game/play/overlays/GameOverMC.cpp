@@ -23,8 +23,9 @@ const char* commentOn(int targetsHit) {
 
 GameOverMC::GameOverMC(Clip& clip)
     : ResultScreen(clip), shareButton(clip.child("shareButton")), retryButton(clip.child("retryButton")),
-      stageSelectButton(clip.child("stageSelectButton")), gameOverAnim(clip.child("gameOverAnim")),
-      launchers_{&clip.child("hassyadai1"), &clip.child("hassyadai2"), &clip.child("hassyadai3")} {
+      stageSelectButton(clip.child("stageSelectButton")),
+      gameOverAnim(clip.child("gameOverAnim")), launchers_{&clip.child("hassyadai1"), &clip.child("hassyadai2"),
+                                                           &clip.child("hassyadai3")} {
   addFlagButton(shareButton, Share);
   addFlagButton(stageSelectButton, StageSelect);
   addFlagButton(retryButton, Retry);
