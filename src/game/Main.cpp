@@ -6,6 +6,7 @@
 #include "game/common/TextManager.h"
 #include "game/common/Trace.h"
 #include "game/save/MySqlLite.h"
+#include "game/select/StageSelectScene.h"
 #include "game/select/TitleScene.h"
 #include "game/services/AdManager.h"
 #include "game/services/AdmobAdvert.h"
@@ -108,6 +109,7 @@ void Main::call_appJisha_stop(int) { adManager->_adActiveAll(); }
 
 void Main::createSceneController() {
   sceneController = std::make_unique<SceneController>(*this);
+  sceneController->registScence<StageSelectScene>(SceneClass::StageSelectScene);
   sceneController->autoDelFlg = true;
   sceneController->set_fps_ok_per(80);
   sceneController->set_fps_ok_sec(1);

@@ -15,6 +15,8 @@ public:
   engine::ImagePtr getMihonData(int stageNo) { return picture("mihon_stage" + std::to_string(stageNo)); }
   /// The run-down place.
   engine::ImagePtr getHoukaiData(int stageNo) { return picture("houkai_stage" + std::to_string(stageNo)); }
+  /// Stands in for a place that has no picture.
+  engine::ImagePtr getEmptyPlot() { return picture("emptyPlot"); }
   engine::ImagePtr getItemData(int /*stageNo*/, int itemNo) { return picture("item" + std::to_string(itemNo)); }
   engine::ImagePtr getItemData2(int /*stageNo*/, int itemNo) { return picture("item" + std::to_string(itemNo) + "B"); }
   /// One of the clear screen's four details, from 1.

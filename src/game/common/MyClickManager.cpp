@@ -27,6 +27,11 @@ void MyClickManager::addEventListenerDownUp(Object& object, PointerHandler down,
   recordWithCommonMeido(object).myAddEventListenerDownUp(std::move(down), std::move(tap));
 }
 
+void MyClickManager::addPlainButton(Object& object, std::function<void()> tap) {
+  addEventListener(object, [tap = std::move(tap)](const engine::PointerEvent&) { tap(); });
+  setDownMeido(object, 0);
+}
+
 void MyClickManager::addEventListenerMove(Object& object, PointerHandler move) {
   record(object).myAddEventListenerMove(std::move(move));
 }

@@ -21,6 +21,9 @@ public:
   void addEventListenerDown(Object& object, PointerHandler down);
   void addEventListenerDownUp(Object& object, PointerHandler down, PointerHandler tap);
 
+  /// `addEventListener` for a button that keeps its look while pressed.
+  void addPlainButton(Object& object, std::function<void()> tap);
+
   /// Moves while the object is pressed.
   void addEventListenerMove(Object& object, PointerHandler move);
   /// The pointer leaves while the object is pressed; only for an object that has a down or a tap handler.

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "game/play/Machine.h"
+#include "game/play/overlays/Overlay.h"
+
+namespace game {
+
+/// The first-run intro. It has no buttons and never closes: at its end the owner goes on to the tutorial.
+class Gaiyou : public Overlay {
+public:
+  /// Wraps an `intro.Intro`.
+  using Overlay::Overlay;
+
+  void _start();
+  void _loop() override;
+
+  /// Once the story has been told.
+  bool tutorialStart = false;
+
+private:
+  Clip& anim = clip.child("anim");
+  FrameCounter keikaFrame;
+};
+
+} // namespace game
