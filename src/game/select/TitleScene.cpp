@@ -102,7 +102,7 @@ void TitleScene::stepStart() {
     main.soundMaster->stopFadeBGM(musicFadeMilliseconds);
     blackScreen.setX(0);
     blackScreen.playFrom(blackScreenFadeFrame);
-  } else if (titleFrame == leavingFrames && main.sceneController->isRegistered(SceneClass::StageSelectScene)) {
+  } else if (titleFrame == leavingFrames) {
     main.sceneController->toScene(SceneClass::StageSelectScene);
     onButtonFlg = Request::None;
     titleFrame = 0;

@@ -81,6 +81,10 @@ TEST_F(TitleSceneTest, ATapStartsOnceHoweverOftenItIsRepeated) {
   EXPECT_EQ(driver.sounds(), Names{"se_button"});
   EXPECT_EQ(driver.clip("blackScreen").x(), 0);
   ASSERT_TRUE(onTitle());
+  driver.step();
+  EXPECT_FALSE(onTitle());
+  driver.runUntil([this] { return driver.main().sceneController->getStartScene(); }, "the next scene");
+  EXPECT_EQ(driver.main().sceneController->getStartClass(), SceneClass::StageSelectScene);
 }
 
 TEST_F(TitleSceneTest, StartsByItselfAfterFiveSeconds) {
