@@ -5,6 +5,7 @@
 #include "game/common/Tables.h"
 #include "game/common/TextManager.h"
 #include "game/common/Trace.h"
+#include "game/play/MainScene.h"
 #include "game/save/MySqlLite.h"
 #include "game/select/StageSelectScene.h"
 #include "game/select/TitleScene.h"
@@ -114,6 +115,7 @@ void Main::createSceneController() {
   sceneController->set_fps_ok_per(80);
   sceneController->set_fps_ok_sec(1);
   sceneController->registScence<TitleScene>(SceneClass::TitleScene);
+  sceneController->registScence<MainScene>(SceneClass::MainScene);
 }
 
 void Main::writeFirstRunValues() {

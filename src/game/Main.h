@@ -40,6 +40,8 @@ public:
 
   /// Called once, right before the first scene is made.
   void _start();
+  /// How far a tall display reaches above the document, and below it.
+  int heightCorrection() const { return (displaynHeight - stageHeight) / 2; }
 
   // What the in-house full-screen advert and app wall report.
   void call_zengamen_ok() {}

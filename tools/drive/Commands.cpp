@@ -56,9 +56,21 @@ void runUntilFrame(Driver& driver, const Arguments& arguments, Json&) {
   driver.runUntil([&] { return driver.clip(arguments[0]).at(frame); }, arguments[0] + " at frame " + arguments[1]);
 }
 
-void hit(Driver& driver, const Arguments& arguments, Json& answer) {
-  const auto path = driver.hit(arguments.point());
-  answer["path"] = path ? Json(*path) : Json();
+template <class T>
+Json orNull(const std::optional<T>& value) {
+  return value ? Json(*value) : Json();
+}
+
+void describeState(Driver& driver, const Arguments&, Json& answer) {
+  const State state = driver.state();
+  answer["scene"] = orNull(state.scene);
+  answer["stage"] = orNull(state.stage);
+  answer["stars"] = state.stars;
+  answer["slots"] = state.slots;
+  answer["paused"] = state.paused;
+  answer["overlays"] = state.overlays;
+  answer["suspended"] = state.suspended;
+  answer["tutorialEvent"] = state.tutorialEvent;
 }
 
 const std::map<std::string, Command> commands = {
@@ -66,7 +78,13 @@ const std::map<std::string, Command> commands = {
     {"down", {2, [](Driver& d, const Arguments& a, Json&) { d.down(a.point()); }}},
     {"move", {2, [](Driver& d, const Arguments& a, Json&) { d.move(a.point()); }}},
     {"up", {2, [](Driver& d, const Arguments& a, Json&) { d.up(a.point()); }}},
-    {"hit", {2, hit}},
+    {"hit", {2, [](Driver& d, const Arguments& a, Json& answer) { answer["path"] = orNull(d.hit(a.point())); }}},
+    {"enter", {1, [](Driver& d, const Arguments& a, Json&) { d.enter(a.number(0)); }}},
+    {"pick", {1, [](Driver& d, const Arguments& a, Json& answer) { answer["item"] = d.pick(a.number(0)); }}},
+    {"drag", {2, [](Driver& d, const Arguments& a, Json& answer) { answer["accepted"] = d.drag(a.number(0), a[1]); }}},
+    {"place", {2, [](Driver& d, const Arguments& a, Json&) { d.place(a.number(0), a[1]); }}},
+    {"cleared", {0, [](Driver& d, const Arguments&, Json&) { d.cleared(); }}},
+    {"state", {0, describeState}},
     {"tap", {1, [](Driver& d, const Arguments& a, Json&) { d.tap(a[0]); }}},
     {"until", {2, runUntilFrame}},
     {"clip", {1, describeClip}},

@@ -2,6 +2,7 @@
 
 #include "engine/ContactSheet.h"
 #include "game/Main.h"
+#include "game/play/StageBase.h"
 #include "game/shell/SceneController.h"
 #include "game/sound/SoundMaster.h"
 
@@ -44,8 +45,6 @@ Clip& Driver::scene() {
   if (Clip* started = main().sceneController->getStartScene()) return *started;
   return main();
 }
-
-Clip* Driver::stage() { return nullptr; }
 
 DisplayObject& Driver::find(const std::string& path) {
   constexpr std::string_view inStage = "stage.";

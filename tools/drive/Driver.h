@@ -4,6 +4,11 @@
 #include "desktop/Window.h"
 #include "drive/TestDevice.h"
 
+namespace game {
+class MainScene;
+class StageBase;
+} // namespace game
+
 namespace drive {
 
 struct Options {
@@ -13,6 +18,18 @@ struct Options {
   std::uint64_t seed = 1;
   std::filesystem::path assets = {}; ///< empty for those beside the program
   std::optional<std::uint64_t> freeSpace = {};
+};
+
+/// Where the game stands. Without a running stage, only `scene` and `suspended` say anything.
+struct State {
+  std::optional<std::string> scene; ///< none during the splash and a switch
+  std::optional<int> stage;
+  int stars = 0;
+  std::array<int, 5> slots{}; ///< item ids; 0 for a free slot
+  bool paused = false;
+  std::vector<std::string> overlays;
+  bool suspended = false;
+  int tutorialEvent = 0;
 };
 
 /// Plays the real game without a window, on a clock of its own, through real pointer events.
@@ -38,6 +55,27 @@ public:
   /// The path of the nearest named clip that a press there lands on.
   std::optional<std::string> hit(engine::Point at);
 
+  // Playing a stage (StagePlay.cpp). Slots count from 1.
+  enum class Tutorial { Skip, AsSaved };
+  /// The one short cut: switches to the stage from wherever the game is, and runs until the curtain is gone.
+  void enter(int stageNo, Tutorial tutorial = Tutorial::Skip);
+  /// Taps the clickable clip every frame until it gives an item, and answers that.
+  int pick(int no);
+  /// Drags the slot's item onto the clip's `dummy` and lets go. Whether the stage took it.
+  bool drag(int slot, const std::string& path);
+  /// The same, for an item that is to lie at a display point.
+  bool dragTo(int slot, engine::Point where);
+  /// Why that cannot be done just now, if it cannot.
+  std::optional<std::string> obstacleToDrag(int slot, engine::Point where);
+  /// Drags the item onto the clip every frame until the stage takes it.
+  void place(int itemNo, const std::string& path);
+  /// Runs until the clear screen is open.
+  void cleared();
+  State state();
+  /// None unless a stage runs.
+  game::StageBase* stage();
+  game::MainScene& stageScreen();
+
   engine::DisplayObject& find(const std::string& path);
   engine::Clip& clip(const std::string& path);
 
@@ -57,8 +95,6 @@ public:
 
 private:
   engine::Clip& scene();
-  /// None unless a stage runs.
-  engine::Clip* stage();
 
   std::unique_ptr<TemporaryDirectory> freshStorage_;
   ManualClock clock_;

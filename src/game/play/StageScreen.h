@@ -6,6 +6,8 @@
 
 namespace game {
 
+class StageOverlays;
+
 enum TutorialEvent {
   TUTORIAL_EVENT_START,
   TUTORIAL_EVENT_COMPARE,
@@ -44,11 +46,15 @@ public:
   /// Consumes the item in a slot, 1 to 5.
   virtual void emptySlot(int slot) = 0;
   virtual TutorialProgress& tutorialProgress() = 0;
+  /// For the final stage, which shows and opens the back menu and its result screens itself.
+  virtual StageOverlays& overlays() = 0;
 
   /// True while an overlay pauses the stage.
   bool stopFlg = false;
   /// The stage's clickable clips by index, from 1. Filled only after the stage's `_start`.
   std::array<engine::Clip*, maxClickableClips + 1> mcVec{};
+  /// The saved state of every stage, for the final stage to record its own clear. Set only after its `_start`.
+  std::shared_ptr<std::vector<int>> stageSelectSaveDataVec;
 
 protected:
   ~StageScreen() = default;

@@ -1,0 +1,112 @@
+#include "game/play/Inventory.h"
+
+#include "game/Main.h"
+#include "game/common/Tables.h"
+#include "game/play/Parking.h"
+#include "game/play/StageBase.h"
+#include "game/sound/SoundMaster.h"
+
+namespace game {
+namespace {
+
+// The kinds of pick-up and of move in the item table.
+constexpr std::string_view oneLook = "1", twoLooks = "2";
+
+/// Keeps a dragged item in sight above the hand.
+constexpr double fingerClearance = 100;
+
+} // namespace
+
+bool collision(const engine::DisplayObject& a, const engine::DisplayObject& b) {
+  constexpr double reach = 0.4;
+  const Point apart = a.displayPosition() - b.displayPosition();
+  return std::abs(std::trunc(apart.x)) < reach * (a.width() + b.width()) &&
+         std::abs(std::trunc(apart.y)) < reach * (a.height() + b.height());
+}
+
+Inventory::Slot::Slot(Clip& screen, const std::string& no)
+    : box(screen.child("itemBox.itemBox" + no + ".item")), ghost(screen.child("itemTemp" + no)),
+      flyIn(screen.child("itemAnimation" + no)), flyIn2(screen.child("itemAnimation2_" + no)) {
+  ghost.clip.setInput(false);
+}
+
+Inventory::Inventory(Main& main, Clip& screen) : main_(main), fullItem(screen.child("fullItem")) {
+  for (int no = 1; no <= slotCount; ++no) slots_.emplace_back(screen, std::to_string(no));
+  fullItem.setInput(false);
+}
+
+bool Inventory::getItem(int stageNo, int itemNo, Point point) {
+  const auto slot = std::ranges::find_if(slots_, [](const Slot& s) { return s.box.stat == ITEM_BOX_STAT_EMPTY; });
+  if (slot == slots_.end()) {
+    main_.soundMaster->playSE("se_fullItem");
+    bringIn(fullItem);
+    return false;
+  }
+  slot->box.stat = ITEM_BOX_STAT_HOLD;
+  slot->box.itemNo = itemNo;
+  slot->box.clip.hide();
+  main_.soundMaster->playSE("se_getItem");
+  const std::string kind = main_._tables->getItemData(itemNo, Tables::ITEM_GET_KIND);
+  if (kind == oneLook || kind == twoLooks)
+    (kind == oneLook ? slot->flyIn : slot->flyIn2).launch(stageNo, itemNo, point, slot->box.clip.displayPosition());
+  return true;
+}
+
+int Inventory::itemIn(int no) const {
+  const ItemBox& box = slotAt(no).box;
+  return box.stat == ITEM_BOX_STAT_HOLD ? box.itemNo : 0;
+}
+
+bool Inventory::landed(int no) const { return itemIn(no) != 0 && slotClip(no).visible(); }
+
+ItemPicture::Look Inventory::lookInMotion(int itemNo) const {
+  const bool second = main_._tables->getItemData(itemNo, Tables::ITEM_MOVE_KIND) == twoLooks;
+  return second ? ItemPicture::Look::Second : ItemPicture::Look::Normal;
+}
+
+double Inventory::hangOf(int no) const {
+  const ItemBox& box = slotAt(no).box;
+  const auto picture = ItemPicture::imageOf(box.stageNo, box.itemNo, lookInMotion(box.itemNo));
+  return (picture ? picture->height() / 2.0 : 0) + fingerClearance;
+}
+
+void Inventory::onItemBoxButtonDown(int no) {
+  if (dragging() || !landed(no)) return;
+  catchNo = no;
+  Slot& slot = slotAt(no);
+  slot.ghost.change(slot.box.stageNo, slot.box.itemNo, lookInMotion(slot.box.itemNo));
+  slot.ghost.clip.show();
+  slot.box.clip.hide();
+}
+
+void Inventory::dragTo(Point finger) { slotAt(catchNo).ghost.clip.moveTo(finger - Point{0, hangOf(catchNo)}); }
+
+void Inventory::drop(StageBase& stage) {
+  if (!dragging()) return;
+  const int no = std::exchange(catchNo, noSlot);
+  slotAt(no).ghost.stat = ITEM_BOX_STAT_EMPTY;
+  if (!handOver(stage, no)) slotClip(no).show();
+  park(slotAt(no).ghost.clip);
+}
+
+bool Inventory::handOver(StageBase& stage, int no) {
+  const ItemBox& ghost = slotAt(no).ghost;
+  const auto targets = stage.targetsOf(ghost.itemNo);
+  const auto winner = std::ranges::find_if(
+      targets, [&](const Clip* target) { return target && collision(ghost.clip, target->child("dummy")); });
+  if (winner == targets.end()) return false;
+  main_.soundMaster->playSE("se_useItem");
+  stage.dropOn(size_t(winner - targets.begin()), ghost.itemNo, no);
+  return true;
+}
+
+void Inventory::stepFullNotice() {
+  if (fullItem.atEnd()) fullItem.hide();
+}
+
+void Inventory::stepFlyIns() {
+  for (Slot& slot : slots_) slot.flyIn.step(slot.box);
+  for (Slot& slot : slots_) slot.flyIn2.step(slot.box);
+}
+
+} // namespace game
