@@ -1,6 +1,7 @@
 #include "desktop/DesktopPlatform.h"
 
 #include <SDL.h>
+#include <sys/resource.h>
 
 #include <sstream>
 
@@ -50,6 +51,12 @@ void DesktopSystem::trace(const std::string& line) {
 bool DesktopSystem::openUrl(const std::string& url) { return !url.starts_with('-') && SDL_OpenURL(url.c_str()) == 0; }
 
 void DesktopSystem::setClipboard(const std::string& text) { SDL_SetClipboardText(text.c_str()); }
+
+std::uint64_t DesktopSystem::peakMemory() const {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return std::uint64_t(usage.ru_maxrss) * 1024;
+}
 
 fs::path programDirectory() { return takePath(SDL_GetBasePath(), "the program's folder"); }
 

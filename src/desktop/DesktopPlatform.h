@@ -42,6 +42,7 @@ public:
   bool openUrl(const std::string& url) override;
   void setClipboard(const std::string& text) override;
   void useAmbientAudio() override {}
+  std::uint64_t peakMemory() const override;
   void exit(int code) override { exitCode = code; }
 
   std::function<void(const std::string&)> onTrace;

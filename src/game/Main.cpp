@@ -17,13 +17,14 @@
 #include "game/services/MyDB.h"
 #include "game/services/UMeng.h"
 #include "game/services/VideoRewardsPlus.h"
-#include "game/services/inhouse/InterAdMC.h"
 #include "game/services/inhouse/MyMovie.h"
 #include "game/services/share/MyTweet.h"
+#include "game/shell/MainShori.h"
 #include "game/shell/Pro.h"
 #include "game/shell/SceneController.h"
 #include "game/shell/Splash.h"
 #include "game/sound/SoundMaster.h"
+#include "platform/LocalStore.h"
 
 #include <cassert>
 
@@ -37,11 +38,15 @@ Main* instance = nullptr;
 } // namespace
 
 Main::Main(engine::Runtime& runtime) : runtime(runtime) {
+  if (instance) return;
   instance = this;
   myDB = std::make_unique<MyDB>(runtime);
   myMovie = std::make_unique<MyMovie>(runtime);
   so = &MySqlLite::getLocal(appPrefix);
+  MainShori::_constract(*this);
+  followLifecycle();
   createAdvertLayer();
+  save_first_launch();
   startInstallAttribution(runtime.platform);
   startGameAnalytics(runtime.platform);
   createSceneController();
@@ -60,6 +65,7 @@ Main::Main(engine::Runtime& runtime) : runtime(runtime) {
 }
 
 Main::~Main() {
+  if (instance != this) return;
   // The scenes go first, while the services they use are still there.
   myClickManager->removeEventListenerAll(*this);
   removeChildren();
@@ -72,41 +78,19 @@ Main& Main::getInstance() {
   return *instance;
 }
 
-void Main::createAdvertLayer() {
-  award = std::make_unique<Award>(runtime.platform);
-  umeng = std::make_unique<UMeng>(runtime.platform);
-  admobAdvert = std::make_unique<AdmobAdvert>(runtime.platform);
-  cross = std::make_unique<Cross>(runtime.platform);
-  adManager = std::make_unique<AdManager>(*this, domain, appID, appPrefix, vNo);
-  setUpInHouseAdverts();
+void Main::followLifecycle() {
+  lifecycle.push_back(runtime.onActivate.connect([this] { _onActivate(); }));
+  lifecycle.push_back(runtime.onDeactivate.connect([this] { _onDeactivateHandler(); }));
+  lifecycle.push_back(runtime.onExiting.connect([this] { _exitHandler(); }));
+  lifecycle.push_back(runtime.onKeyDown.connect([this](engine::Key key) { _keyDown(key); }));
 }
 
-void Main::setUpInHouseAdverts() {
-  const engine::Library& library = runtime.library;
-  adManager->useJishaZengamen();
-  adManager->useJishaWall(library.picture("JishaHikei"), library.picture("JishaCloseBtn"),
-                          library.picture("JishaTitle"));
-  adManager->useInterAdMC();
-
-  InterAdMC& panel = *adManager->interAdMC;
-  panel.setSceneChangeDispCnt(2);
-  panel.setSceneChangeDispSec(120);
-  panel.setHouchiDispSec(60);
-  panel.setSceneChangeOn(false);
-  panel.setHouchiOn(false);
-  panel.setChudanFukkiOn(false);
-
-  ad_rectan_510 = &adManager->addRectangle(510);
-  ad_icon = &adManager->addIcon(100, "00FF00");
-  ad_feed = &adManager->addInFeed(420, 100, "224422", "000000");
-  ad_wide = &adManager->addNativeWide(150, "000000", "FFFFFF");
+void Main::save_first_launch() {
+  platform::LocalStore store(runtime.platform.storage, firstLaunchMarker.store);
+  show_cross = store.integer(firstLaunchMarker.key) == 1;
+  if (!show_cross) store.set(firstLaunchMarker.key, 1);
+  trace("save first launch");
 }
-
-void Main::call_zengamen_stop(int) { adManager->_adActiveAll(); }
-
-void Main::call_zengamen_ng() { adManager->_adActiveAll(); }
-
-void Main::call_appJisha_stop(int) { adManager->_adActiveAll(); }
 
 void Main::createSceneController() {
   sceneController = std::make_unique<SceneController>(*this);
@@ -133,6 +117,8 @@ void Main::showSplash() {
   // The title is light, and the player has waited already.
   sceneController->onetime_set_fps_ok_per(60);
   sceneController->onetime_set_fps_ok_sec(0.1);
+  launchBackdrop = runtime.library.createClip("splash.Backdrop");
+  addChildAt(*launchBackdrop, 0);
   addChild(std::make_shared<zq_splash>())._start();
   trace("main finished splash start");
 }
@@ -140,6 +126,26 @@ void Main::showSplash() {
 void Main::_start() {
   trace("**************Main _start***************");
   for (const char* file : {Tables::stageFile, Tables::itemFile, Tables::hintFile}) textManager->addFile(file);
+  if (launchBackdrop) std::exchange(launchBackdrop, nullptr)->removeFromParent();
+}
+
+void Main::_onActivate() {
+  trace("_onActivate：Mainアクティブになります");
+  MainShori::_active(*this);
+}
+
+void Main::_onDeactivateHandler() {
+  trace("_onDeactivateHandler:Main中断します");
+  MainShori::_chudan(*this);
+}
+
+void Main::_exitHandler() {
+  trace("_exitHandler：Main終了します");
+  MainShori::_exit(*this);
+}
+
+void Main::_keyDown(engine::Key key) {
+  if (key == engine::Key::Back) MainShori::_exit(*this);
 }
 
 } // namespace game

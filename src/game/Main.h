@@ -13,6 +13,7 @@ class AdmobAdvert;
 class Award;
 class BitmapDataMaster;
 class Cross;
+class MainShori;
 class MyClickManager;
 class MyDB;
 class MyMovie;
@@ -33,7 +34,7 @@ public:
   static constexpr int stageWidth = 640;
   static constexpr int stageHeight = 1120;
 
-  /// The start-up: builds the services and shows the splash.
+  /// The start-up: builds the services and shows the splash. While one game runs, a second stays empty.
   explicit Main(engine::Runtime& runtime);
   ~Main() override;
   static Main& getInstance();
@@ -42,6 +43,11 @@ public:
   void _start();
   /// How far a tall display reaches above the document, and below it.
   int heightCorrection() const { return (displaynHeight - stageHeight) / 2; }
+
+  // What the ad manager asks and reports about video interstitials.
+  void call_check_movieInter();
+  void call_start_movieInter(bool video);
+  void call_end_movieInter();
 
   // What the in-house full-screen advert and app wall report.
   void call_zengamen_ok() {}
@@ -76,6 +82,7 @@ public:
   std::unique_ptr<MyMovie> myMovie;
   std::unique_ptr<SaveObjects> saveObjects;
   MySqlLite* so = nullptr; ///< the save object; one of `saveObjects`
+  std::unique_ptr<MainShori> mainShori;
   std::unique_ptr<Award> award;
   std::unique_ptr<UMeng> umeng;
   std::unique_ptr<AdmobAdvert> admobAdvert;
@@ -93,12 +100,25 @@ public:
   std::unique_ptr<VideoRewardsPlus> videoRewards;
 
 private:
+  // The steps of the start-up.
+  void followLifecycle();
   void createAdvertLayer();
   void setUpInHouseAdverts();
+  void setUpVideoInterstitials();
+  void save_first_launch();
   void createSceneController();
   void writeFirstRunValues();
   void reportInstall();
   void showSplash();
+
+  void _onActivate();
+  void _onDeactivateHandler();
+  void _exitHandler();
+  void _keyDown(engine::Key key);
+
+  std::vector<engine::Subscription> lifecycle;
+  std::int64_t interMovieTime = runtime.platform.clock.milliseconds();
+  std::shared_ptr<Clip> launchBackdrop; ///< until there is a scene
 };
 
 } // namespace game

@@ -42,6 +42,8 @@ public:
   virtual void setClipboard(const std::string& text) = 0;
   /// Lets our sound mix with other applications' and obey the mute switch.
   virtual void useAmbientAudio() = 0;
+  /// The most memory that the application has used so far, in bytes.
+  virtual std::uint64_t peakMemory() const = 0;
   /// Ends the application once the present event has been handled.
   virtual void exit(int code) = 0;
 };

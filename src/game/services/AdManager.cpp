@@ -6,6 +6,7 @@
 #include "game/services/Award.h"
 #include "game/services/UMeng.h"
 #include "game/services/inhouse/InterAdMC.h"
+#include "game/shell/MainShori.h"
 #include "game/sound/SoundMaster.h"
 
 namespace game {
@@ -165,9 +166,13 @@ void AdManager::interShowed() {
 void AdManager::_videoStart() {
   fukki_no_ad = auto_active_ng = 1;
   makeWayForNetworkAdvert();
+  MainShori::_chudan(main);
 }
 
-void AdManager::_videoEnd() { auto_active_ng = 0; }
+void AdManager::_videoEnd() {
+  auto_active_ng = 0;
+  MainShori::_active(main);
+}
 
 // Rewarded video
 

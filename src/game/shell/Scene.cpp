@@ -1,6 +1,8 @@
 #include "game/shell/Scene.h"
 
 #include "game/common/MyClickManager.h"
+#include "game/services/AdManager.h"
+#include "game/sound/SoundMaster.h"
 
 namespace game {
 
@@ -33,6 +35,10 @@ void Scene::addRipple() {
                                             [this](const engine::PointerEvent& press) { tap->playAt(press.position); });
 }
 
-void Scene::standStill() { loop.cancel(); }
+void Scene::standStill() {
+  loop.cancel();
+  main.adManager->_adStopAll();
+  main.soundMaster->stopBGM();
+}
 
 } // namespace game

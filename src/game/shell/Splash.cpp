@@ -15,8 +15,7 @@ void zq_splash::_start() {
   timeout = main.runtime.timers.after(showMilliseconds, [this] {
     const auto alive = shared_from_this(); // only the display tree holds the splash
     _remove();
-    if (main.sceneController->isRegistered(SceneClass::TitleScene))
-      main.sceneController->toScene(SceneClass::TitleScene);
+    main.sceneController->toScene(SceneClass::TitleScene);
   });
 }
 

@@ -4,6 +4,7 @@
 #include "game/Main.h"
 #include "game/common/Trace.h"
 #include "game/common/spare/MyFile.h"
+#include "game/services/share/MyTweet.h"
 
 namespace game {
 
@@ -48,7 +49,8 @@ void Sutility::getNokoriObj(const Clip& clip) {
 
 bool Sutility::changeColor(Clip& clip, std::string_view colourName, double ratio) {
   constexpr std::pair<std::string_view, Color> colours[] = {{"黒", 0x000000}, {"赤", 0xff0000}, {"青", 0x0000ff},
-      {"黄", 0xffff00}, {"緑", 0x008000}, {"紫", 0x800080}, {"茶", 0xa52a2a}};
+                                                            {"黄", 0xffff00}, {"緑", 0x008000}, {"紫", 0x800080},
+                                                            {"茶", 0xa52a2a}};
   for (const auto& [name, rgb] : colours)
     if (name == colourName) {
       const double keep = 1 - ratio;
@@ -81,6 +83,11 @@ bool Sutility::toru_camera(const Clip& clip, Point centre, int width, int height
   } catch (const std::exception&) {
     return false;
   }
+}
+
+void Sutility::tw_photo(const Clip& clip, const std::string& message, int width, int height) {
+  const Main& main = Main::getInstance();
+  main.myTW->_send_for_image(message + " \r#" + main.appName, Image::drawn(clip, Rect::centred({}, width, height)));
 }
 
 } // namespace game

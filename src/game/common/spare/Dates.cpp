@@ -13,15 +13,26 @@ DayData getDayData(int style) {
   const std::time_t seconds = now / 1000;
   const std::tm local = *std::localtime(&seconds);
   const int year = local.tm_year + 1900;
-  return {style == 0 ? year : year % 1000 + 12, local.tm_mon + 1, local.tm_mday, weekdays[local.tm_wday], local.tm_hour,
-          local.tm_min, local.tm_sec, int(now % 1000)};
+  return {style == 0 ? year : year % 1000 + 12,
+          local.tm_mon + 1,
+          local.tm_mday,
+          weekdays[local.tm_wday],
+          local.tm_hour,
+          local.tm_min,
+          local.tm_sec,
+          int(now % 1000)};
 }
 
 std::vector<std::string> getDayDataTXT(int style) {
   using std::to_string;
   const DayData now = getDayData(style);
-  return {(style == 0 ? "西暦" : "平成") + to_string(now.year) + "年", to_string(now.month) + "月", to_string(now.day) + "日",
-          now.weekday + "曜日", to_string(now.hours) + "時", to_string(now.minutes) + "分", to_string(now.seconds) + "秒",
+  return {(style == 0 ? "西暦" : "平成") + to_string(now.year) + "年",
+          to_string(now.month) + "月",
+          to_string(now.day) + "日",
+          now.weekday + "曜日",
+          to_string(now.hours) + "時",
+          to_string(now.minutes) + "分",
+          to_string(now.seconds) + "秒",
           to_string(now.milliseconds) + "ミリ秒"};
 }
 

@@ -16,14 +16,16 @@ MyFile::MyFile(const fs::path& relativePath) {
   file = fs::weakly_canonical(fs::weakly_canonical(folder / relativePath));
   const fs::path inside = file.lexically_relative(folder);
   // A link that is still there leads nowhere yet, and a write would follow it.
-  if (relativePath.has_root_path() || inside.empty() || inside == "." || *inside.begin() == ".." || fs::is_symlink(file))
+  if (relativePath.has_root_path() || inside.empty() || inside == "." || *inside.begin() == ".." ||
+      fs::is_symlink(file))
     throw std::invalid_argument("'" + relativePath.string() + "' is not inside the storage folder");
 }
 
 void MyFile::write(std::string_view object, std::ios::openmode mode) const {
   fs::create_directories(file.parent_path());
   std::ofstream out(file, std::ios::binary | mode);
-  if (!(out << object.size() << '\n' << object << std::flush)) throw std::runtime_error("cannot write " + file.string());
+  if (!(out << object.size() << '\n' << object << std::flush))
+    throw std::runtime_error("cannot write " + file.string());
 }
 
 std::optional<std::string> MyFile::read() const {
