@@ -38,7 +38,7 @@ public:
   /// Copies the database over its backup, if anything was written since the last time.
   void backupEXE() { oneSQL.backupEXE(); }
 
-  /// The files and connections, for whoever needs more than keys and values.
+  /// The files, connections and statement builders, for whoever needs more than keys and values.
   OneSQL& oneSQL;
   /// Traces each key that a flush writes.
   bool traceFlush = false;
