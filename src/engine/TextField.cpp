@@ -22,9 +22,9 @@ bool mayBreakBetween(char32_t before, char32_t after) {
 }
 
 std::string unescaped(std::string_view html) {
-  static constexpr std::pair<std::string_view, char> entities[] = {{"&lt;", '<'},   {"&gt;", '>'},    {"&amp;", '&'},
-                                                                   {"&quot;", '"'}, {"&apos;", '\''}, {"&#39;", '\''},
-                                                                   {"&nbsp;", ' '}};
+  static constexpr std::pair<std::string_view, char> entities[] = {{"&lt;", '<'},    {"&gt;", '>'},    {"&amp;", '&'},
+                                                                   {"&quot;", '"'},  {"&apos;", '\''}, {"&#39;", '\''},
+                                                                   {"&#039;", '\''}, {"&nbsp;", ' '}};
   std::string text;
   while (!html.empty()) {
     const auto* entity = std::ranges::find_if(entities, [&](const auto& e) { return html.starts_with(e.first); });

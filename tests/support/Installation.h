@@ -7,6 +7,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cstdio>
 
 /// The game on one device, started and ended as often as a test likes.
@@ -22,9 +23,15 @@ protected:
 
   engine::Clip* panel() { return so().oneSQL.panel().mc(); }
   /// Empty when the error panel does not show.
-  std::string panelText() { return panel() ? panel()->textField("textF").text() : ""; }
-  void tapRecoveryButton() {
-    const engine::Point middle = panel()->child("errBtn").displayBounds().centre();
+  std::string panelText() {
+    std::string text = panel() ? panel()->textField("textF").text() : "";
+    std::ranges::replace(text, '\r', '\n');
+    return text;
+  }
+  void tapRecoveryButton() { tapButtonOf(*panel()); }
+  void tapButtonOf(const engine::Clip& panel) {
+    driver->step();
+    const engine::Point middle = panel.child("errBtn").displayBounds().centre();
     driver->down(middle);
     driver->up(middle);
   }

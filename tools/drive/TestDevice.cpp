@@ -1,11 +1,26 @@
 #include "drive/TestDevice.h"
 
+#include <unistd.h>
+
 #include <cstdlib>
 
 namespace drive {
+namespace {
+
+// A save that ends with its run need not wait for the disk at every flush. TMPDIR overrides this.
+std::filesystem::path scratchPlace() {
+  constexpr const char* inMemory = "/dev/shm";
+  constexpr std::uintmax_t ampleSpace = 500'000'000;
+  std::error_code error;
+  const bool roomy = std::filesystem::space(inMemory, error).available >= ampleSpace && !error;
+  const bool usable = roomy && access(inMemory, W_OK) == 0 && !std::getenv("TMPDIR");
+  return usable ? inMemory : std::filesystem::temp_directory_path();
+}
+
+} // namespace
 
 TemporaryDirectory::TemporaryDirectory() {
-  std::string pattern = std::filesystem::temp_directory_path() / "kelvaro-XXXXXX";
+  std::string pattern = scratchPlace() / "kelvaro-XXXXXX";
   if (!mkdtemp(pattern.data())) throw std::runtime_error(pattern + ": cannot be created");
   path_ = pattern;
 }

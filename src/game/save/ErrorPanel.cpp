@@ -45,7 +45,7 @@ void ErrorPanel::disp_err_pop(const std::string& html, const std::string& label,
   if (!label.empty()) addButton(message.y() + message.box().height, label, std::move(onClick));
 
   main_.addChild(*mc_);
-  frame_ = main_.runtime.display.onFrame.connect([this] { play_loop(); });
+  awaitFrame();
 }
 
 void ErrorPanel::addButton(double y, const std::string& label, std::function<void()> onClick) {
@@ -67,7 +67,13 @@ void ErrorPanel::addButton(double y, const std::string& label, std::function<voi
       });
 }
 
+// Anew at every frame, to come after the handlers that add scenes and the curtain.
+void ErrorPanel::awaitFrame() {
+  frame_ = main_.runtime.display.onFrame.connect([this] { play_loop(); });
+}
+
 void ErrorPanel::play_loop() {
+  awaitFrame();
   if (main_.chudanFlg != 1 && (mc_->parent() != &main_ || main_.children().back() != mc_)) main_.addChild(*mc_);
 }
 

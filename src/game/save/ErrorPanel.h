@@ -19,6 +19,7 @@ public:
 
 private:
   void addButton(double y, const std::string& label, std::function<void()> onClick);
+  void awaitFrame();
   void play_loop();
 
   Main& main_;

@@ -2,6 +2,7 @@
 #include "engine/Files.h"
 #include "support/Installation.h"
 
+#include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/ptrace.h>
 #include <sys/syscall.h>
@@ -22,7 +23,8 @@ bool isAboutToChangeFiles(pid_t child) {
                                                 SYS_brk,   SYS_mmap,    SYS_munmap, SYS_madvise, SYS_mprotect};
   __ptrace_syscall_info call{};
   ptrace(PTRACE_GET_SYSCALL_INFO, child, sizeof call, &call);
-  return call.op == PTRACE_SYSCALL_INFO_ENTRY && !harmless.contains(call.entry.nr);
+  if (call.op != PTRACE_SYSCALL_INFO_ENTRY) return false;
+  return call.entry.nr == SYS_openat ? call.entry.args[2] & (O_CREAT | O_TRUNC) : !harmless.contains(call.entry.nr);
 }
 
 /// Runs `prepare` and then `work` in a child process, which is allowed so many calls of `work`. True if it was killed.
@@ -77,7 +79,8 @@ protected:
       // Opening runs the integrity check.
       for (const auto& file : {userFile, backupFile}) EXPECT_NO_THROW(Connection(file, Connection::Mode::ReadOnly));
     }
-    EXPECT_GT(calls, 10);
+    EXPECT_GT(calls, 3);
+    RecordProperty("kills", calls - 1);
   }
 
   /// One flush of several rows, one of them longer than a page.
@@ -101,17 +104,19 @@ TEST_F(KilledProcess, WhileFlushingOrBackingUpKeepsTheLastCompletedFlush) {
     so().backupEXE();
     saveRound(2);
   };
-  atEveryMoment([&] { start(); }, work, [&] {
-    const int round = so().integer("round");
-    EXPECT_THAT(round, testing::AnyOf(*flushed, *flushed + 1));
-    EXPECT_EQ(so().integers(SaveKey::rewardVec)->at(1), round);
-    EXPECT_TRUE(round == 0 || so().value("filler").toText() == std::string(3000 * round, 'x'));
-    EXPECT_TRUE(Connection(backupFile, Connection::Mode::ReadOnly).holdsRows("etc_data_ruk"));
-  });
+  atEveryMoment([&] { start(); }, work,
+                [&] {
+                  const int round = so().integer("round");
+                  EXPECT_THAT(round, testing::AnyOf(*flushed, *flushed + 1));
+                  EXPECT_EQ(so().integers(SaveKey::rewardVec)->at(1), round);
+                  EXPECT_TRUE(round == 0 || so().value("filler").toText() == std::string(3000 * round, 'x'));
+                  EXPECT_TRUE(Connection(backupFile, Connection::Mode::ReadOnly).holdsRows("etc_data_ruk"));
+                });
 }
 
 TEST_F(KilledProcess, DuringTheFirstStartLeavesAGameThatStarts) {
-  atEveryMoment([] {}, [&] { start(); }, [&] { EXPECT_EQ(so().integers(SaveKey::stageSelectSaveDataVec)->at(1), STAGE_STATE_NEW); });
+  atEveryMoment([] {}, [&] { start(); },
+                [&] { EXPECT_EQ(so().integers(SaveKey::stageSelectSaveDataVec)->at(1), STAGE_STATE_NEW); });
 }
 
 TEST_F(KilledProcess, DuringARecoveryStillRecovers) {
@@ -122,7 +127,8 @@ TEST_F(KilledProcess, DuringARecoveryStillRecovers) {
     engine::writeFile(userFile, "not a database at all");
     fs::last_write_time(userFile, fs::last_write_time(backupFile));
   };
-  atEveryMoment(damage, [&] { start(); }, [&] { EXPECT_EQ(so().integer("round"), 1); });
+  atEveryMoment(
+      damage, [&] { start(); }, [&] { EXPECT_EQ(so().integer("round"), 1); });
 }
 
 } // namespace

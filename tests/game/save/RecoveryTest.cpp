@@ -111,12 +111,12 @@ TEST_F(Recovery, AMissingFileWaitsForTheButton) {
 
 TEST_F(Recovery, RowsThatMakeNoSenseWaitForTheButton) {
   play();
-  for (const char* damage : {"UPDATE etc_data_ruk SET type = '?' WHERE key = 'op'",
-                             "UPDATE etc_data_ruk SET value = NULL WHERE key = 'rewardVec'",
-                             "UPDATE etc_data_ruk SET type = 'VS' WHERE key = 'stageNewClearVec'",
-                             "UPDATE etc_data_ruk SET value = substr(value, 3) WHERE key = 'stageSelectSaveDataVec'",
-                             "DELETE FROM etc_data_ruk WHERE key = 'rewardVec'",
-                             "ALTER TABLE etc_data_ruk RENAME value TO other"}) {
+  for (const char* damage :
+       {"UPDATE etc_data_ruk SET type = '?' WHERE key = 'op'",
+        "UPDATE etc_data_ruk SET value = NULL WHERE key = 'rewardVec'",
+        "UPDATE etc_data_ruk SET type = 'VS' WHERE key = 'stageNewClearVec'",
+        "UPDATE etc_data_ruk SET value = substr(value, 3) WHERE key = 'stageSelectSaveDataVec'",
+        "DELETE FROM etc_data_ruk WHERE key = 'rewardVec'", "ALTER TABLE etc_data_ruk RENAME value TO other"}) {
     SCOPED_TRACE(damage);
     shell(userFile, damage);
     dateUserFile(0s);
@@ -225,9 +225,7 @@ TEST_F(Recovery, ImportsMasterTablesAndOffersTheBackupToABlankCard) {
   so().backupEXE();
   OneSQL onCard(driver->main(), "ruk", {.sdCardPath = card.path()});
   ASSERT_TRUE(onCard.failed());
-  const engine::Point button = onCard.panel().mc()->child("errBtn").displayBounds().centre();
-  driver->down(button);
-  driver->up(button);
+  tapButtonOf(*onCard.panel().mc());
   EXPECT_TRUE(readFile(card.path() / "rukDB.db") == readFile(backupFile));
 }
 
@@ -250,7 +248,10 @@ TEST_F(ErrorPanelTest, CoversAnyScreenAndStaysOnTop) {
   for (const int height : {960, 1400}) {
     options.device.screenHeight = height;
     start();
-    driver->step(100);
+    for (int frame = 1; frame <= 100; ++frame) {
+      driver->step();
+      ASSERT_EQ(driver->main().children().back().get(), panel()) << "on frame " << frame;
+    }
     const engine::Rect screen = driver->runtime().display.visibleArea();
     for (const engine::Point at : {engine::Point{screen.x + 1, screen.y + 1}, screen.centre(),
                                    engine::Point{screen.x + screen.width - 1, screen.y + screen.height - 1}})
@@ -263,7 +264,8 @@ TEST_F(ErrorPanelTest, DatesTheBackupInLocalTime) {
   std::istringstream("2031-03-05 09:07:02") >> std::get_time(&local, "%Y-%m-%d %H:%M:%S");
   local.tm_isdst = -1;
   writeFile(backupFile, "");
-  fs::last_write_time(backupFile, std::chrono::file_clock::from_sys(std::chrono::system_clock::from_time_t(std::mktime(&local))));
+  fs::last_write_time(backupFile,
+                      std::chrono::file_clock::from_sys(std::chrono::system_clock::from_time_t(std::mktime(&local))));
   EXPECT_EQ(fileDateToString(backupFile), "2031年3月5日 9時7分2秒");
 }
 

@@ -62,7 +62,8 @@ TEST_F(SaveObject, WritesOnlyWhatChanged) {
 
 TEST_F(SaveObject, AFailedFlushStoresNothingAndTheNextTriesAgain) {
   start();
-  shell(userFile, "CREATE TRIGGER refuse BEFORE INSERT ON etc_data_ruk WHEN new.key = 'z' BEGIN SELECT RAISE(ABORT, 'no'); END");
+  shell(userFile,
+        "CREATE TRIGGER refuse BEFORE INSERT ON etc_data_ruk WHEN new.key = 'z' BEGIN SELECT RAISE(ABORT, 'no'); END");
   so().data["a"] = 1;
   so().save("z", 1);
   const std::string count = "SELECT count(*) FROM etc_data_ruk WHERE key IN ('a', 'z')";
@@ -82,7 +83,8 @@ TEST_F(SaveObject, ARowThatHoldsNullCanBeWrittenAgain) {
 }
 
 TEST_F(SaveObject, EachPrefixHasOneObjectAndATableInTheSameFile) {
-  EXPECT_EQ(&start(), MySqlLite::getInstance());
+  start();
+  EXPECT_EQ(MySqlLite::getInstance(), &so());
   EXPECT_EQ(&MySqlLite::getLocal("ruk"), &so());
   MySqlLite::getLocal("two").save("a", 1);
   EXPECT_EQ(shell(userFile, "SELECT * FROM etc_data_two"), "a|1|P\n");
@@ -92,7 +94,8 @@ TEST_F(SaveObject, EachPrefixHasOneObjectAndATableInTheSameFile) {
 TEST_F(SaveObject, BuildersBindEveryValueButTheTwoTimeMarkers) {
   OneSQL& engine = start().oneSQL;
   engine.execute("CREATE TABLE log (id, note, time)");
-  for (const int id : {1, 2, 3}) engine.insertAction("log", {{"id", id}, {"note", "#1+1#"}, {"time", OneSQL::getTime()}});
+  for (const int id : {1, 2, 3})
+    engine.insertAction("log", {{"id", id}, {"note", "#1+1#"}, {"time", OneSQL::getTime()}});
   engine.updateAction("log", {{"note", "#(SELECT 7)#"}, {"time", OneSQL::getNow()}}, "id = ?", {2});
   engine.deleteAction("log", "id = ?", {3});
   EXPECT_EQ(shell(userFile, "SELECT id, note, time GLOB '[0-9]*', time GLOB '*:*' FROM log"),

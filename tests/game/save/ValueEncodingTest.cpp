@@ -68,7 +68,8 @@ TEST(ValueEncoding, ReadsForeignTextsLeniently) {
 
 TEST(SaveValue, ComparesScalarsLooselyAndArraysStrictly) {
   using Pairs = std::vector<std::pair<SaveValue, SaveValue>>;
-  for (const auto& [a, b] : Pairs{{" 01 ", 1}, {"", 0}, {true, "1"}, {false, ""}, {1u, 1.0}, {std::vector{1}, std::vector{1}}})
+  for (const auto& [a, b] :
+       Pairs{{" 01 ", 1}, {"", 0}, {true, "1"}, {false, ""}, {1u, 1.0}, {std::vector{1}, std::vector{1}}})
     EXPECT_TRUE(a.sameAs(b) && b.sameAs(a)) << a.toText();
   for (const auto& [a, b] : Pairs{{"01", "1"},
                                   {"true", true},
