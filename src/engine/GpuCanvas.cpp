@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 
+#include <ranges>
 #include <stdexcept>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -16,6 +18,11 @@ const auto blendLighten = blendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE, SD
 const auto blendCutOut = blendMode(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_SRC_ALPHA, SDL_BLENDFACTOR_ZERO);
 
 SDL_Rect toSdl(PixelRect r) { return {r.x, r.y, r.width, r.height}; }
+
+void clipTo(SDL_Renderer* renderer, PixelRect area) {
+  const SDL_Rect clip = toSdl(area);
+  SDL_RenderSetClipRect(renderer, &clip);
+}
 
 SDL_Color vertexColor(double red, double green, double blue, double alpha) {
   const auto byte = [&](double value) { return Uint8(std::clamp(value * alpha, 0.0, 1.0) * 255 + 0.5); };
@@ -41,89 +48,113 @@ void GpuCanvas::drawFrame(int width, int height, Color background, const Painter
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawColor(renderer_, Uint8(background >> 16), Uint8(background >> 8), Uint8(background), 255);
   SDL_RenderClear(renderer_);
+  auto strokes = list(paint);
+  render(strokes);
+}
+
+std::vector<GpuCanvas::Stroke> GpuCanvas::list(const Painter& paint) {
+  auto outer = std::exchange(strokes_, {});
   paint();
+  return std::exchange(strokes_, std::move(outer));
 }
 
 void GpuCanvas::drawQuad(const Quad& quad) {
+  Upload& entry = uploads_[quad.image.get()];
+  if (entry.image.expired()) entry = {quad.image, {}, {}};
+  Level& level = entry.levels[size_t(quad.level)];
+  if (!level.texture) {
+    const Pixels pixels = pixelsAtLevel(*quad.image, quad.level);
+    level = {upload(pixels), OpacityMap(pixels, quad.level)};
+  }
+  if (quad.color.hasOffset() && !entry.silhouette) {
+    Pixels pixels = quad.image->copyOfPixels();
+    for (Color& color : pixels.data) color = (color >> 24) * 0x01010101;
+    entry.silhouette = upload(pixels);
+  }
+  const Occlusion::Picture picture{&level.opacity, quad.source, quad.toCanvas, clip_, quad.color.alpha < 1};
+  strokes_.push_back({picture, &entry, quad.level, quad.color, {}, {}, {}});
+}
+
+void GpuCanvas::drawMasked(const Painter& paint, const Painter& paintMask) {
+  Stroke group;
+  group.picture.clip = clip_;
+  group.content = list(paint);
+  group.mask = list(paintMask);
+  if (!group.content.empty() && !group.mask.empty()) strokes_.push_back(std::move(group));
+}
+
+void GpuCanvas::render(std::vector<Stroke>& strokes) {
+  Occlusion occlusion(width_, height_);
+  for (Stroke& stroke : std::views::reverse(strokes))
+    if (stroke.upload)
+      stroke.seenIn = occlusion.offer(stroke.picture);
+    else if (!occlusion.hides(stroke.picture.clip))
+      stroke.seenIn = {stroke.picture.clip};
+
+  for (Stroke& stroke : strokes)
+    for (const PixelRect& area : stroke.seenIn) {
+      clipTo(renderer_, area);
+      stroke.upload ? renderQuad(stroke) : renderMasked(stroke);
+    }
+}
+
+void GpuCanvas::renderQuad(const Stroke& stroke) {
   const auto draw = [&](SDL_Texture* texture, int level, SDL_BlendMode mode, SDL_Color color) {
     // Halving rounds an odd size up, so a level can reach a little past the image.
     int columns = 0, rows = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &columns, &rows);
     const auto corner = [&](int x, int y) {
-      const Point at = quad.toCanvas(Point{double(x), double(y)});
+      const Point at = stroke.picture.toCanvas(Point{double(x), double(y)});
       return SDL_Vertex{
           {float(at.x), float(at.y)}, color, {float(x) / float(columns << level), float(y) / float(rows << level)}};
     };
-    const PixelRect& s = quad.source;
+    const PixelRect& s = stroke.picture.source;
     const SDL_Vertex corners[] = {corner(s.x, s.y), corner(s.right(), s.y), corner(s.right(), s.bottom()),
                                   corner(s.x, s.bottom())};
     static constexpr int triangles[] = {0, 1, 2, 0, 2, 3};
     setBlendMode(texture, mode);
     SDL_RenderGeometry(renderer_, texture, corners, 4, triangles, 6);
   };
-
-  Upload& entry = uploadOf(quad.image);
-  Texture& texture = entry.levels[size_t(quad.level)];
-  if (!texture) {
-    const Pixels pixels = pixelsAtLevel(*quad.image, quad.level);
-    entry.opaque = pixels.opaque();
-    texture = upload(pixels);
-  }
-  applyClip();
-  const ColorTransform& c = quad.color;
-  draw(texture.get(), quad.level, entry.opaque && c.alpha >= 1 ? SDL_BLENDMODE_NONE : blendOver,
+  const ColorTransform& c = stroke.color;
+  draw(stroke.upload->levels[size_t(stroke.level)].texture.get(), stroke.level, blendOver,
        vertexColor(c.red, c.green, c.blue, c.alpha));
-  if (!c.hasOffset()) return;
-
-  if (!entry.silhouette) {
-    Pixels pixels = quad.image->copyOfPixels();
-    for (Color& color : pixels.data) color = (color >> 24) * 0x01010101;
-    entry.silhouette = upload(pixels);
-  }
-  draw(entry.silhouette.get(), 0, blendLighten,
-       vertexColor(c.redOffset / 255, c.greenOffset / 255, c.blueOffset / 255, c.alpha));
+  if (c.hasOffset())
+    draw(stroke.upload->silhouette.get(), 0, blendLighten,
+         vertexColor(c.redOffset / 255, c.greenOffset / 255, c.blueOffset / 255, c.alpha));
 }
 
-void GpuCanvas::drawMasked(const Painter& paint, const Painter& paintMask) {
+void GpuCanvas::renderMasked(Stroke& group) {
+  const PixelRect area = group.picture.clip;
   const auto copy = [&](SDL_Texture* sheet, SDL_BlendMode mode) {
-    const SDL_Rect area = toSdl(clip_);
-    applyClip();
+    const SDL_Rect part = toSdl(area);
+    clipTo(renderer_, area);
     setBlendMode(sheet, mode);
-    SDL_RenderCopy(renderer_, sheet, &area, &area);
+    SDL_RenderCopy(renderer_, sheet, &part, &part);
   };
-  const auto paintThroughMask = [&] {
-    paint();
-    copy(paintedApart(paintMask), blendCutOut);
+  const auto renderThroughMask = [&] {
+    render(group.content);
+    copy(renderApart(area, [&] { render(group.mask); }), blendCutOut);
   };
-  copy(paintedApart(paintThroughMask), blendOver);
+  copy(renderApart(area, renderThroughMask), blendOver);
 }
 
-SDL_Texture* GpuCanvas::paintedApart(const Painter& paint) {
+SDL_Texture* GpuCanvas::renderApart(PixelRect area, const Painter& render) {
   if (sheetsInUse_ == sheets_.size()) sheets_.push_back(createTexture(SDL_TEXTUREACCESS_TARGET, width_, height_));
   SDL_Texture* const sheet = sheets_[sheetsInUse_++].get();
   SDL_Texture* const beneath = SDL_GetRenderTarget(renderer_);
 
+  // SDL keeps an unchanged clip rectangle across targets, although a window counts its rows from the other end.
+  SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderTarget(renderer_, sheet);
-  const SDL_Rect area = toSdl(clip_);
+  const SDL_Rect part = toSdl(area);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
-  SDL_RenderFillRect(renderer_, &area);
-  paint();
+  SDL_RenderFillRect(renderer_, &part);
+  render();
 
   SDL_SetRenderTarget(renderer_, beneath);
   --sheetsInUse_;
   return sheet;
-}
-
-void GpuCanvas::applyClip() {
-  const SDL_Rect area = toSdl(clip_);
-  SDL_RenderSetClipRect(renderer_, &area);
-}
-
-GpuCanvas::Upload& GpuCanvas::uploadOf(const ImagePtr& image) {
-  Upload& entry = uploads_[image.get()];
-  if (entry.image.expired()) entry = {image, {}, {}, false};
-  return entry;
 }
 
 GpuCanvas::Texture GpuCanvas::createTexture(int access, int width, int height) {

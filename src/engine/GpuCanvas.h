@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Canvas.h"
+#include "engine/Occlusion.h"
 
 #include <array>
 #include <unordered_map>
@@ -23,24 +24,39 @@ private:
     void operator()(SDL_Texture* texture) const;
   };
   using Texture = std::unique_ptr<SDL_Texture, TextureDeleter>;
+  struct Level {
+    Texture texture;
+    OpacityMap opacity;
+  };
   struct Upload {
     std::weak_ptr<const Image> image;
-    std::array<Texture, levelCount> levels;
+    std::array<Level, levelCount> levels;
     Texture silhouette; ///< white where the image is drawn, for colour offsets
-    bool opaque = false;
+  };
+  /// A frame is first listed and only then drawn, because what comes later decides how much of the earlier is seen.
+  struct Stroke {
+    Occlusion::Picture picture;
+    const Upload* upload = nullptr; ///< none for a masked group
+    int level = 0;
+    ColorTransform color;
+    std::vector<Stroke> content, mask;
+    std::vector<PixelRect> seenIn;
   };
 
   void drawQuad(const Quad& quad) override;
   void drawMasked(const Painter& paint, const Painter& paintMask) override;
-  Upload& uploadOf(const ImagePtr& image);
+  std::vector<Stroke> list(const Painter& paint);
+  void render(std::vector<Stroke>& strokes);
+  void renderQuad(const Stroke& stroke);
+  void renderMasked(Stroke& group);
+  SDL_Texture* renderApart(PixelRect area, const Painter& render);
   Texture createTexture(int access, int width, int height);
   Texture upload(const Pixels& pixels);
-  SDL_Texture* paintedApart(const Painter& paint);
-  void applyClip();
 
   SDL_Renderer* renderer_;
   int width_ = 0, height_ = 0;
   std::unordered_map<const Image*, Upload> uploads_;
+  std::vector<Stroke> strokes_;
   std::vector<Texture> sheets_; ///< scratch targets for masks, two for each depth
   size_t sheetsInUse_ = 0;
 };

@@ -36,10 +36,6 @@ Color straightened(Color color) {
   return mapChannels(color, [alpha](unsigned value) { return std::min(255u, (value * 255 + alpha / 2) / alpha); });
 }
 
-bool Pixels::opaque() const {
-  return std::ranges::all_of(data, [](Color color) { return color >> 24 == 255; });
-}
-
 PixelRect Pixels::inkArea() const {
   int left = width, top = height, right = 0, bottom = 0;
   for (int y = 0; y < height; ++y)

@@ -21,7 +21,6 @@ struct Pixels {
   Color at(int x, int y) const { return data[size_t(y) * width + x]; }
   PixelRect area() const { return {0, 0, width, height}; }
 
-  bool opaque() const;
   /// The smallest rectangle that holds everything that is not fully transparent.
   PixelRect inkArea() const;
   /// Copies `area` of `source` so that its corner lands on (x, y).

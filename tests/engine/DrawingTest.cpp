@@ -26,10 +26,17 @@ Sampler:
       group: [{box: [80, 80], at: [100, 25], color: "#0ff", mask: {art: disc, at: [120, 25]}}]
 )";
 
-MATCHER_P(IsNear, expected, "") {
-  for (const int shift : {0, 8, 16, 24})
-    if (std::abs(int(arg >> shift & 255) - int(Color(expected) >> shift & 255)) > 2) return false;
-  return true;
+int difference(Color a, Color b) {
+  int most = 0;
+  for (const int shift : {0, 8, 16, 24}) most = std::max(most, std::abs(int(a >> shift & 255) - int(b >> shift & 255)));
+  return most;
+}
+
+Pixels drawnOnGpu(const TestClips& clips) {
+  const auto window = desktop::Window::offscreen(200, 200);
+  GpuCanvas canvas(window->renderer());
+  canvas.drawFrame(200, 200, 0, [&] { clips.display.draw(canvas, {0, 0, 200, 200}); });
+  return window->readPixels();
 }
 
 } // namespace
@@ -40,16 +47,32 @@ TEST(Drawing, MasksAndColoursComeOutAlikeOnTheGpuAndInMemory) {
   root.child("lit").setColorTransform({.redOffset = 128});
   root.child("dimmed").setColorTransform({.green = 0.5});
 
-  const auto window = desktop::Window::offscreen(200, 200);
-  GpuCanvas canvas(window->renderer());
-  canvas.drawFrame(200, 200, 0, [&] { clips.display.draw(canvas, {0, 0, 200, 200}); });
-
   const std::vector<std::tuple<int, int, Color>> expected = {
       {70, 50, 0xffff0000},  {50, 50, 0xffffffff},   {160, 50, 0xff0000ff},  {140, 50, 0xffffffff},
       {50, 150, 0xff800000}, {100, 150, 0xff008000}, {150, 150, 0xff808080}, {100, 100, 0xffffffff},
       {110, 25, 0xff00ffff}, {90, 25, 0xffffffff},   {130, 25, 0xffffffff}};
-  for (const ImagePtr& picture : {Image::from(window->readPixels()), clips.picture()})
-    for (const auto& [x, y, color] : expected) EXPECT_THAT(picture->pixel(x, y), IsNear(color)) << x << "," << y;
+  for (const ImagePtr& picture : {Image::from(drawnOnGpu(clips)), clips.picture()})
+    for (const auto& [x, y, color] : expected) EXPECT_LE(difference(picture->pixel(x, y), color), 2) << x << "," << y;
+}
+
+TEST(Drawing, LeavingOutHiddenAndClearPartsChangesNoPixel) {
+  TestClips clips(R"(
+export: [Pile]
+Pile:
+  frames: 12
+  layers:
+    - {art: disc, at: [100, 100], scale: 6, color: "#f00"}
+    - {art: ring, at: [80, 90], scale: 3, wave: {x: 40}}
+    - {art: disc, at: [60, 60], scale: 2, color: "#00f", wave: {y: 50, alpha: 0.5}}
+    - {art: disc, at: [140, 130], scale: 2, scaleX: 3, spin: 1, color: "#0f0", mask: {box: [90, 150, 143, 121]}}
+)");
+  clips.add("Pile");
+  for (int frame = 0; frame < 12; ++frame, clips.step()) {
+    const Pixels culled = drawnOnGpu(clips),
+                 whole = Image::drawn(clips.display.root(), {0, 0, 200, 200}, 1, 0xff000000)->pixels();
+    for (size_t i = 0; i < whole.data.size(); ++i)
+      ASSERT_LE(difference(culled.data[i], whole.data[i]), 24) << frame << " " << i;
+  }
 }
 
 TEST(Image, SurvivesPackingAndKeepsItsColoursWhenResized) {

@@ -16,7 +16,7 @@ constexpr int pageSize = 2048;
 constexpr int largestTexture = 4096;
 /// Drawings start and end on this grid and keep this far apart, so that they stay apart at a quarter of the size.
 constexpr int grid = 4;
-/// Larger drawings get a page to themselves, where an opaque one can be drawn without blending.
+/// Larger drawings get a page to themselves, which is only uploaded once they are shown.
 constexpr int largestSharedArea = 640 * 640;
 
 PixelRect onGrid(const Rect& area) {
@@ -152,7 +152,7 @@ void Atlas::render(const ArtFile& file, const std::vector<DrawingRequest>& reque
     const Pixels whole = document.render(i, areas[i].width, areas[i].height);
     const Rect ink = whole.inkArea().exact();
     if (ink.empty()) fail(requests[i], "is empty");
-    // A clear rim keeps the edges smooth when the drawing turns; backdrops do not turn, and would lose their opacity.
+    // A clear rim keeps the edges smooth when the drawing turns; a backdrop must stay solid to its very edge.
     const bool backdrop = ink.width * ink.height > largestSharedArea;
     const PixelRect kept = onGrid(grown(ink, backdrop ? 0 : 1)).intersected(whole.area());
     if (std::max(kept.width, kept.height) > largestTexture) fail(requests[i], "is too large; lower its `detail`");
