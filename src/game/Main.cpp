@@ -94,11 +94,11 @@ void Main::save_first_launch() {
 
 void Main::createSceneController() {
   sceneController = std::make_unique<SceneController>(*this);
-  sceneController->registScence<StageSelectScene>(SceneClass::StageSelectScene);
   sceneController->autoDelFlg = true;
   sceneController->set_fps_ok_per(80);
   sceneController->set_fps_ok_sec(1);
   sceneController->registScence<TitleScene>(SceneClass::TitleScene);
+  sceneController->registScence<StageSelectScene>(SceneClass::StageSelectScene);
   sceneController->registScence<MainScene>(SceneClass::MainScene);
 }
 
