@@ -36,4 +36,6 @@ foreach(clipFile ${clipFiles})
   list(APPEND outputs ${baked}/clips/${set}.clips)
 endforeach()
 
+include(${CMAKE_CURRENT_LIST_DIR}/Sounds.cmake)
+
 add_custom_target(baked-assets ALL DEPENDS ${outputs})

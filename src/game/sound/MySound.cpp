@@ -24,7 +24,6 @@ const engine::Sound& MySound::soundNew() {
 int MySound::soundLen() { return std::max(int((soundNew().lengthMs() - startTime_) / slotMs), 0); }
 
 void MySound::_play(int fadeInMs) {
-  if (!std::filesystem::exists(runtime_.library.directory() / "sounds" / (asset_ + ".ogg"))) return; // until baked
   if (!muted_) {
     nowPos_ = 0;
     if (fadeInMs > 0 && envelope_.empty()) fade_.emplace(Fade::Direction::In, defVol, fadeInMs);
