@@ -56,6 +56,7 @@ size_t SoundReader::read(std::span<float> samples) {
   while (decoder_->readable && filled + 2 <= samples.size()) {
     float** channels = nullptr;
     const long count = ov_read_float(&decoder_->file, &channels, int((samples.size() - filled) / 2), nullptr);
+    if (count == OV_HOLE) continue; // a damaged stretch is skipped
     if (count <= 0) break;
     const float* right = channels[ov_info(&decoder_->file, -1)->channels > 1 ? 1 : 0];
     for (long i = 0; i < count; ++i) {
