@@ -66,7 +66,9 @@ int xGetRandom(int min, int max) { return int(std::floor(device().system.random(
 
 bool checkJP() { return device().device.language == "ja"; }
 
-void webOpen(const std::string& url) { device().system.openUrl(url); }
+void webOpen(const std::string& url) {
+  if (!url.empty()) device().system.openUrl(url);
+}
 
 void meidoChange(engine::DisplayObject& object, double brightness) {
   const double keep = 1 - std::abs(brightness), add = 255 * std::max(brightness, 0.0);

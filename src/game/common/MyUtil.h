@@ -25,6 +25,7 @@ std::string numberFormat(double number);
 int xGetRandom(int min, int max);
 
 bool checkJP();
+/// An address that the deployment has left empty opens nothing.
 void webOpen(const std::string& url);
 
 inline engine::Point getGlobalPoint(const engine::DisplayObject& object) { return object.displayPosition(); }

@@ -19,12 +19,11 @@ public:
   explicit SceneController(Main& main);
   ~SceneController();
 
-  void registScence(SceneClass sceneClass, Factory create) { sceneArr.emplace(sceneClass, std::move(create)); }
+  void registScence(SceneClass sceneClass, Factory create) { sceneArr.insert_or_assign(sceneClass, std::move(create)); }
   template <class T>
   void registScence(SceneClass sceneClass) {
     registScence(sceneClass, [] { return std::make_shared<T>(); });
   }
-  bool isRegistered(SceneClass sceneClass) const { return sceneArr.contains(sceneClass); }
 
   void toScene(SceneClass sceneClass, bool interAD = true);
 
