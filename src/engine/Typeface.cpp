@@ -5,6 +5,12 @@
 #include <bit>
 
 namespace engine {
+namespace {
+
+/// The font has no glyph for a tab, and would draw a crossed box.
+char32_t drawnAs(char32_t character) { return character == '\t' ? U' ' : character; }
+
+} // namespace
 
 Typeface::Typeface(const std::filesystem::path& file) {
   if (TTF_Init() != 0) throw std::runtime_error(std::string("cannot draw text: ") + TTF_GetError());
@@ -26,12 +32,12 @@ void Typeface::select(int size, int outline) {
   if (outline != outline_) TTF_SetFontOutline(font_, outline_ = outline);
 }
 
-bool Typeface::has(char32_t character) const { return TTF_GlyphIsProvided32(font_, character) != 0; }
+bool Typeface::has(char32_t character) const { return TTF_GlyphIsProvided32(font_, drawnAs(character)) != 0; }
 
 int Typeface::advance(char32_t character, int size) {
   select(size, 0);
   int advance = 0;
-  TTF_GlyphMetrics32(font_, character, nullptr, nullptr, nullptr, nullptr, &advance);
+  TTF_GlyphMetrics32(font_, drawnAs(character), nullptr, nullptr, nullptr, nullptr, &advance);
   return advance;
 }
 
@@ -39,7 +45,7 @@ void Typeface::paint(Pixels& onto, char32_t character, int size, int outline, in
   select(size, 0);
   const int top = y - TTF_FontAscent(font_) - outline, left = x - outline;
   select(size, outline);
-  SDL_Surface* glyph = TTF_RenderGlyph32_Blended(font_, character, {255, 255, 255, 255});
+  SDL_Surface* glyph = TTF_RenderGlyph32_Blended(font_, drawnAs(character), {255, 255, 255, 255});
   if (!glyph) return;
 
   const Color ink = premultiplied(color);

@@ -276,8 +276,7 @@ TEST_F(ErrorPanelTest, TheFontHasEveryCharacter) {
                           saveUnreadable(2, backupFile) + saveUnreadable(1, "missing") + useBackupButton + recovered +
                           notRecovered + missingFromCard + statementFailed("", {}, DatabaseError(1, ""));
   for (const char32_t character : engine::decodeUtf8(all))
-    EXPECT_TRUE(character == '\t' || driver->runtime().library.typeface()->has(character))
-        << engine::encodeUtf8({&character, 1});
+    EXPECT_TRUE(driver->runtime().library.typeface()->has(character)) << engine::encodeUtf8({&character, 1});
 }
 
 } // namespace
