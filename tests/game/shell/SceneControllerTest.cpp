@@ -60,7 +60,8 @@ TEST(Curtain, CoversEveryScreen) {
     game.step(8);
     const engine::Rect screen = game.runtime().display.visibleArea();
     const auto picture = engine::Image::drawn(game.main(), screen, 0.125);
-    EXPECT_TRUE(picture->pixels().opaque()) << width << "x" << height;
+    const auto opaque = [](engine::Color color) { return color >> 24 == 255; };
+    EXPECT_TRUE(std::ranges::all_of(picture->pixels().data, opaque)) << width << "x" << height;
   }
 }
 
