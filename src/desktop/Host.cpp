@@ -1,32 +1,55 @@
 #include "desktop/Host.h"
 
+#include "desktop/StandIns.h"
 #include "game/Main.h"
+#include "game/services/AdmobAdvert.h"
 
 namespace desktop {
 
 Host::Host(platform::Clock& clock, platform::Storage& storage, platform::System& system, platform::DeviceFacts device,
-           platform::Settings settings)
+           platform::Settings settings, const ChangeServices& changeServices)
     : platform_{clock, storage, system, std::move(device), std::move(settings)},
-      runtime_(platform_, game::Main::stageWidth, game::Main::stageHeight),
-      main_(std::make_shared<game::Main>(runtime_)) {
+      runtime_(platform_, game::Main::stageWidth, game::Main::stageHeight) {
+  platform_.services = standIns(platform_);
+  platform_.services.http = http_;
+  platform_.services.modules[game::AdmobAdvert::EXTENSION_ID] = adverts_;
+  if (changeServices) changeServices(platform_.services);
+  main_ = std::make_shared<game::Main>(runtime_);
   runtime_.display.root().addChild(*main_);
 }
 
-Host::~Host() { main_->removeFromParent(); }
+Host::~Host() {
+  std::exchange(main_, nullptr)->removeFromParent();
+  // The cards' clips must go before the library that they came from.
+  platform_.services = {};
+}
 
-void Host::poll() { runtime_.poll(); }
+void Host::poll() {
+  if (adverts_->card()) runtime_.display.cancelTouches();
+  adverts_->poll();
+  http_->poll();
+  runtime_.poll();
+}
 
-void Host::runFrame() { runtime_.runFrame(); }
+void Host::runFrame() {
+  runtime_.runFrame();
+  adverts_->runFrame();
+}
 
-bool Host::animating() const { return runtime_.frameRate > 0; }
+bool Host::animating() const { return runtime_.frameRate > 0 || adverts_->card(); }
 
-void Host::touch(const engine::Touch& touch) { runtime_.display.touch(touch); }
+void Host::touch(const engine::Touch& touch) {
+  if (!adverts_->take(touch)) runtime_.display.touch(touch);
+}
 
 void Host::setActive(bool active) {
   if (!active) runtime_.display.cancelTouches();
   (active ? runtime_.onActivate : runtime_.onDeactivate).emit();
 }
 
-void Host::draw(engine::Canvas& canvas, const engine::Rect& viewport) const { runtime_.display.draw(canvas, viewport); }
+void Host::draw(engine::Canvas& canvas, const engine::Rect& viewport) const {
+  runtime_.display.draw(canvas, viewport);
+  adverts_->display().draw(canvas, viewport);
+}
 
 } // namespace desktop

@@ -52,4 +52,12 @@ int Settings::integer(const std::string& key, int fallback) const { return value
 
 bool Settings::flag(const std::string& key, bool fallback) const { return valueOr(key, fallback, "true or false"); }
 
+std::string Settings::asText(const std::string& key) const {
+  const auto found = values_.find(key);
+  if (found == values_.end()) return {};
+  if (const int* number = std::get_if<int>(&found->second)) return std::to_string(*number);
+  if (const bool* on = std::get_if<bool>(&found->second)) return *on ? "true" : "false";
+  return std::holds_alternative<std::string>(found->second) ? text(key) : "";
+}
+
 } // namespace platform

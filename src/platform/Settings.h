@@ -17,6 +17,8 @@ public:
   std::string text(const std::string& key, const std::string& fallback = {}) const;
   int integer(const std::string& key, int fallback = 0) const;
   bool flag(const std::string& key, bool fallback = false) const;
+  /// A text, a whole number or a flag, spelled out; empty for anything else.
+  std::string asText(const std::string& key) const;
 
 private:
   template <class T>

@@ -18,7 +18,8 @@ Driver::Driver(const Options& options)
       storage_(freshStorage_ ? freshStorage_->path() : options.storage), system_(options.seed) {
   if (!options.assets.empty()) storage_.assets = options.assets;
   storage_.pretendedFreeSpace = options.freeSpace;
-  host_ = std::make_unique<desktop::Host>(clock_, storage_, system_, options.device, options.settings);
+  host_ =
+      std::make_unique<desktop::Host>(clock_, storage_, system_, options.device, options.settings, options.services);
   soundStarts_ = main().soundMaster->sm.onStart.connect([this](std::string_view name) { sounds_.emplace_back(name); });
 }
 
@@ -46,11 +47,15 @@ Clip& Driver::scene() {
   return main();
 }
 
+Clip* Driver::hitTest(Point at) {
+  Clip* advert = host_->adverts().display().hitTest(at);
+  return advert ? advert : runtime().display.hitTest(at);
+}
+
 DisplayObject& Driver::find(const std::string& path) {
-  constexpr std::string_view inStage = "stage.";
-  if (path == "stage" && stage()) return *stage();
-  DisplayObject* found =
-      path.starts_with(inStage) && stage() ? stage()->find(path.substr(inStage.size())) : scene().find(path);
+  const std::string first = path.substr(0, path.find('.'));
+  Clip* const root = first == "stage" ? stage() : first == "advert" ? host_->adverts().card() : nullptr;
+  DisplayObject* found = !root ? scene().find(path) : path == first ? root : root->find(path.substr(first.size() + 1));
   if (!found) throw std::runtime_error("no clip '" + path + "'");
   return *found;
 }
@@ -73,7 +78,7 @@ std::optional<Point> Driver::pointOn(DisplayObject& object) {
     for (int row = -ring; row <= ring; ++row)
       for (int column = -ring; column <= ring; column += std::abs(row) == ring ? 1 : 2 * ring) {
         const Point at = area.centre() + Point{column * area.width, row * area.height} * (1.0 / (2 * rings + 1));
-        if (const Clip* target = display.hitTest(at); target && target->isWithin(object)) return at;
+        if (const Clip* target = hitTest(at); target && target->isWithin(object)) return at;
       }
   return std::nullopt;
 }
@@ -87,9 +92,9 @@ void Driver::tap(const std::string& path) {
 
 std::optional<std::string> Driver::hit(Point at) {
   std::string path;
-  const Clip *const top = &scene(), *const running = stage();
-  for (const Clip* clip = runtime().display.hitTest(at); clip && clip != top; clip = clip->parent()) {
-    const std::string name = clip == running ? "stage" : clip->name();
+  const Clip *const top = &scene(), *const running = stage(), *const advert = host_->adverts().card();
+  for (const Clip* clip = hitTest(at); clip && clip != top; clip = clip->parent()) {
+    const std::string name = clip == running ? "stage" : clip == advert ? "advert" : clip->name();
     if (!name.empty()) path = path.empty() ? name : name + "." + path;
     if (clip == running) break;
   }

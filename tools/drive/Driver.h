@@ -18,6 +18,7 @@ struct Options {
   std::uint64_t seed = 1;
   std::filesystem::path assets = {}; ///< empty for those beside the program
   std::optional<std::uint64_t> freeSpace = {};
+  desktop::Host::ChangeServices services = {}; ///< to replace or remove native modules and the like
 };
 
 /// Where the game stands. Without a running stage, only `scene` and `suspended` say anything.
@@ -94,6 +95,8 @@ public:
   RecordingSystem& system() { return system_; }
 
 private:
+  /// What a press there lands on: an advert, or else the game.
+  engine::Clip* hitTest(engine::Point at);
   engine::Clip& scene();
 
   std::unique_ptr<TemporaryDirectory> freshStorage_;

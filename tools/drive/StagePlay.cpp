@@ -108,6 +108,7 @@ State Driver::state() {
   State state;
   if (const auto scene = main().sceneController->getStartClass()) state.scene = nameOf(*scene);
   state.suspended = main().chudanFlg == 1;
+  if (host_->adverts().card()) state.overlays.push_back("advert");
   game::MainScene* screen = runningScreen(main());
   if (!screen) return state;
   state.stage = screen->getStageNo();
@@ -115,7 +116,8 @@ State Driver::state() {
   for (int slot = 1; slot <= Inventory::slotCount; ++slot)
     state.slots[size_t(slot - 1)] = screen->inventory().itemIn(slot);
   state.paused = screen->stopFlg;
-  state.overlays = screen->overlays().openNames();
+  const auto open = screen->overlays().openNames();
+  state.overlays.insert(state.overlays.begin(), open.begin(), open.end());
   state.tutorialEvent = screen->tutorialProgress().tutorialEvent;
   return state;
 }
