@@ -160,6 +160,7 @@ void MainScene::stepPause() {
     stopCount = 0;
   } else if (stopCount < stopCallsPerPause) {
     currentStage->stopMC();
+    overlays_.releaseBackMenu();
     ++stopCount;
   }
   stopFlg = pausing;

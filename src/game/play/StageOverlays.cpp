@@ -16,6 +16,11 @@ StageOverlays::StageOverlays(Main& main, Clip& screen, const OverlayOwner& owner
   gameOverMC.shareButton.hide();
 }
 
+void StageOverlays::releaseBackMenu() {
+  backMenu.clip.setHeld(false);
+  backMenu.clip.forEachDescendant([](Clip& part) { part.setHeld(false); });
+}
+
 std::vector<std::string> StageOverlays::openNames() const {
   std::vector<std::string> names;
   for (const Overlay* overlay : all())

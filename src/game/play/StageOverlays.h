@@ -18,6 +18,8 @@ public:
   StageOverlays(Main& main, Clip& screen, const OverlayOwner& owner);
 
   void openBackMenu() { backMenu._start(owner_); }
+  /// The final stage has the back menu among its own clips, so its pause would hold that still as well.
+  void releaseBackMenu();
   /// Whether one is open under which the stage stands still.
   bool pausing() const { return backMenu.isOpen() || videoReward.isOpen() || clearMC.isOpen(); }
   /// The names of the open ones' clips.
