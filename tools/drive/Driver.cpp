@@ -25,8 +25,10 @@ Driver::Driver(const Options& options)
 
 void Driver::step(int frames) {
   for (; frames > 0; --frames) {
+    onFrameBegin.emit();
     away(1.0 / engine::Runtime::nominalFrameRate);
     host_->runFrame();
+    onFrameEnd.emit();
   }
 }
 

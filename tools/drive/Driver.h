@@ -42,6 +42,8 @@ public:
   explicit Driver(const Options& options = {});
 
   void step(int frames = 1);
+  /// Around every frame that is run, for whoever measures.
+  engine::Signal<> onFrameBegin, onFrameEnd;
   /// Runs frames until `done` answers true, which it is asked before each.
   void runUntil(const std::function<bool()>& done, const std::string& awaited);
   /// Moves the clock on without any frame.

@@ -1,0 +1,186 @@
+// Measures the game against its budgets. The tour plays every walkthrough, so it keeps up with new stages by itself.
+// Run from the repository's root.
+#include "desktop/EventLoop.h"
+#include "drive/Commands.h"
+#include "game/Main.h"
+#include "game/shell/SceneController.h"
+#include "game/stages/Stages.h"
+
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <malloc.h>
+#include <sstream>
+
+namespace {
+
+using Stopwatch = std::chrono::steady_clock;
+const platform::DeviceFacts screen;
+
+double millisecondsSince(Stopwatch::time_point start) {
+  return std::chrono::duration<double, std::milli>(Stopwatch::now() - start).count();
+}
+
+double residentMegabytes() {
+  double pages = 0;
+  std::ifstream("/proc/self/statm") >> pages >> pages;
+  return pages * 4096 / 1e6;
+}
+
+/// Milliseconds to draw, until the last pixel is really there.
+double timeToDraw(desktop::Window& window, const std::function<void()>& draw) {
+  const auto start = Stopwatch::now();
+  draw();
+  const SDL_Rect corner{0, 0, 1, 1};
+  Uint32 pixel = 0;
+  SDL_RenderReadPixels(window.renderer(), &corner, SDL_PIXELFORMAT_ARGB8888, &pixel, sizeof pixel);
+  return millisecondsSince(start);
+}
+
+struct Mean {
+  double sum = 0, count = 0;
+  void add(double value) { sum += value, ++count; }
+  double value() const { return sum / count; }
+};
+
+struct Worst {
+  double value = 0;
+  std::string where;
+  void add(double candidate, const std::string& place) {
+    if (candidate > value) value = candidate, where = place;
+  }
+};
+
+/// Calls `measured` after each frame with the name of what is on screen and the frame's milliseconds.
+void tour(drive::Driver& driver, const std::function<void(const std::string&, double)>& measured) {
+  Stopwatch::time_point start;
+  const auto begin = driver.onFrameBegin.connect([&] { start = Stopwatch::now(); });
+  const auto end = driver.onFrameEnd.connect([&] {
+    const double spent = millisecondsSince(start);
+    const drive::State state = driver.state();
+    measured(driver.main().sceneController->curtainShown() ? "curtain"
+             : !state.overlays.empty()                     ? state.overlays.front()
+             : state.stage                                 ? "stage " + std::to_string(*state.stage)
+                                                           : state.scene.value_or("splash"),
+             spent);
+  });
+
+  constexpr int lookAround = 120;
+  driver.runUntil([&] { return driver.state().scene == "StageSelectScene"; }, "the title to end");
+  driver.step(lookAround);
+  for (int stageNo = 1; game::stageExists(stageNo); ++stageNo) {
+    const std::string name = "tests/walkthroughs/stage" + std::to_string(stageNo) + ".txt";
+    std::ifstream script(name);
+    if (!script) throw std::runtime_error(name + ": cannot be read");
+    std::ostringstream answers;
+    drive::runScript(driver, script, name, answers);
+    driver.step(lookAround);
+    driver.main().sceneController->toScene(game::SceneClass::StageSelectScene);
+    driver.step(lookAround);
+  }
+  driver.main().sceneController->toScene(game::SceneClass::TitleScene);
+  driver.step(lookAround / 2);
+}
+
+/// Each of these is one long measurement; what counts is its counters.
+#define MEASUREMENT(name) BENCHMARK(name)->Iterations(1)->Unit(benchmark::kSecond)
+
+void report(benchmark::State& state, const std::map<std::string, Mean>& byScreen, const char* counter, double unit) {
+  Worst busiest;
+  for (const auto& [name, mean] : byScreen) {
+    std::printf("  %-20s %7.2f %s\n", name.c_str(), mean.value() / unit, counter);
+    // The curtain's frames hold the scene starts, which have a budget of their own.
+    if (name != "curtain") busiest.add(mean.value() / unit, name);
+  }
+  state.counters[counter] = busiest.value;
+  state.SetLabel("busiest: " + busiest.where);
+}
+
+// First, while nothing is warm yet. Budget: 500 ms.
+void launchToFirstPicture(benchmark::State& state) {
+  for (auto _ : state) {
+    const double loading = 1000.0 * double(std::clock()) / CLOCKS_PER_SEC;
+    const auto start = Stopwatch::now();
+    drive::Driver driver;
+    driver.shot();
+    state.counters["ms"] = loading + millisecondsSince(start);
+  }
+}
+MEASUREMENT(launchToFirstPicture);
+
+// Budgets: 3 quads to a frame, 100 ms to a scene start, 42 ms to any other frame, 150 MB, and no growth.
+void drawnTour(benchmark::State& state) {
+  const auto window = desktop::Window::offscreen(screen.screenWidth, screen.screenHeight);
+  engine::GpuCanvas canvas(window->renderer());
+  const auto sheet = engine::Image::filled(screen.screenWidth, screen.screenHeight, 0xff808080);
+  const auto drawQuad = [&] {
+    canvas.drawFrame(sheet->width(), sheet->height(), 0, [&] { canvas.drawImage(sheet, sheet->pixelArea(), {}, {}); });
+  };
+  timeToDraw(*window, drawQuad);
+  malloc_trim(0);
+  const double emptyWindow = residentMegabytes();
+
+  for (auto _ : state) {
+    drive::Driver driver;
+    std::map<std::string, Mean> drawing;
+    Mean quad;
+    Worst sceneStart, otherFrame, memory;
+    int frames = 0;
+    const auto measure = [&](const std::string& name, double running) {
+      const double drawn = running + timeToDraw(*window, [&] { window->draw(driver.host()); });
+      drawing[name].add(drawn);
+      (name == "curtain" || frames == 0 ? sceneStart : otherFrame).add(drawn, name);
+      memory.add(residentMegabytes() - emptyWindow, name);
+      if (frames++ % 16 == 0) quad.add(timeToDraw(*window, drawQuad));
+    };
+    const auto megabytesAfterTour = [&] {
+      tour(driver, measure);
+      malloc_trim(0);
+      return residentMegabytes();
+    };
+    const double afterFirst = megabytesAfterTour();
+    state.counters["growthMB"] = megabytesAfterTour() - afterFirst;
+    state.counters["peakMB"] = memory.value;
+    state.counters["quadMs"] = quad.value();
+    state.counters["sceneStartMs"] = sceneStart.value;
+    state.counters["otherFrameMs"] = otherFrame.value;
+    std::printf("  slowest other frame in: %s\n", otherFrame.where.c_str());
+    report(state, drawing, "quads", quad.value());
+  }
+}
+MEASUREMENT(drawnTour);
+
+// Budget: 40 microseconds.
+void frameWithoutDrawing(benchmark::State& state) {
+  for (auto _ : state) {
+    drive::Driver driver;
+    std::map<std::string, Mean> running;
+    tour(driver, [&](const std::string& name, double spent) { running[name].add(spent); });
+    report(state, running, "microseconds", 0.001);
+  }
+}
+MEASUREMENT(frameWithoutDrawing);
+
+// Budget: 1% of a core.
+void suspendedLoop(benchmark::State& state) {
+  const drive::TemporaryDirectory saves;
+  desktop::RealClock clock;
+  desktop::DesktopStorage storage(saves.path());
+  desktop::DesktopSystem system(1);
+  desktop::Host host(clock, storage, system, screen, {});
+  const auto window = desktop::Window::offscreen(screen.screenWidth, screen.screenHeight);
+  host.setActive(false);
+
+  constexpr int settleMs = 2000, watchMs = 5000;
+  std::clock_t before = 0;
+  const auto settled = host.runtime().timers.after(settleMs, [&] { before = std::clock(); });
+  const auto done = host.runtime().timers.after(settleMs + watchMs, [&] { system.exit(0); });
+  for (auto _ : state) desktop::EventLoop(host, *window, system).run();
+  state.counters["percentOfCore"] = 100.0 * double(std::clock() - before) / CLOCKS_PER_SEC / (watchMs / 1000.0);
+}
+MEASUREMENT(suspendedLoop);
+
+} // namespace
+
+BENCHMARK_MAIN();
