@@ -10,8 +10,8 @@ using Phase = engine::Touch::Phase;
 constexpr double frameMs = 1000.0 / engine::Runtime::nominalFrameRate;
 /// A drag is redrawn between frames, but not for every twitch of a fast mouse.
 constexpr double shortestRedrawMs = 8;
-/// While nothing moves, only timers and answers from outside need looking at.
-constexpr double idleMs = 250;
+/// While nothing moves, this is often enough to notice that the player is back.
+constexpr int idleMs = 80;
 constexpr int mouseFinger = -1;
 
 } // namespace
@@ -40,12 +40,14 @@ int EventLoop::run() {
 double EventLoop::now() const { return double(host_.runtime().platform.clock.milliseconds()); }
 
 void EventLoop::sleepUntilNeeded() {
-  double wakeAt = host_.animating() ? nextFrameAt_ : now() + idleMs;
-  if (stale_) wakeAt = std::min(wakeAt, nextDrawAt_);
-  SDL_Event event;
-  for (int waiting = SDL_WaitEventTimeout(&event, int(std::ceil(std::max(wakeAt - now(), 0.0)))); waiting;
-       waiting = SDL_PollEvent(&event))
-    handle(event);
+  if (host_.animating() || stale_) {
+    const double wakeAt = stale_ ? std::min(nextFrameAt_, nextDrawAt_) : nextFrameAt_;
+    SDL_WaitEventTimeout(nullptr, int(std::ceil(std::max(wakeAt - now(), 0.0))));
+  } else {
+    // Not a wait for events, which some video drivers carry out by looking every millisecond.
+    SDL_Delay(idleMs);
+  }
+  for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
 }
 
 void EventLoop::handle(const SDL_Event& event) {
