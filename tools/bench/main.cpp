@@ -1,8 +1,8 @@
 // Measures the game against its budgets. The tour plays every walkthrough, so it keeps up with new stages by itself.
 // Run from the repository's root.
+#include "game/Main.h"
 #include "desktop/EventLoop.h"
 #include "drive/Commands.h"
-#include "game/Main.h"
 #include "game/shell/SceneController.h"
 #include "game/stages/Stages.h"
 
