@@ -18,7 +18,9 @@ struct OtherStage final : game::OverlayOwner {
 };
 
 void openClearScreen(OverlayGame& game, int stageNo = 1) { game.overlays().clearMC._start(OtherStage(game, stageNo)); }
-drive::Options withInterstitials() { return {.settings = platform::Settings(R"({"adverts": {"interstitial": true}})")}; }
+drive::Options withInterstitials() {
+  return {.settings = platform::Settings::parse(R"({"adverts": {"interstitial": true}})")};
+}
 
 TEST(ResultScreens, EachButtonComesInOnTimeAndLeadsOn) {
   const struct {
@@ -48,7 +50,9 @@ TEST(ResultScreens, EachButtonComesInOnTimeAndLeadsOn) {
     game.sounds();
     game.tapWhenIn(button);
     const std::string scene = game.nextScene();
-    if (!expected.scene.empty()) { EXPECT_EQ(scene, expected.scene); }
+    if (!expected.scene.empty()) {
+      EXPECT_EQ(scene, expected.scene);
+    }
     EXPECT_EQ(game.sounds().at(0), "se_button");
     EXPECT_EQ(game.main().pro->getStageNo(), expected.stageHandedOver);
     EXPECT_EQ(game.traced("analytics: event " + expected.event + " '1'"), !expected.event.empty());
@@ -68,7 +72,8 @@ TEST(ClearMC, ShowsTheStageWithItsPictureInsideTheFrame) {
     EXPECT_NEAR(game.clip(around).displayBounds().centre().x, picture.centre().x, 1);
     EXPECT_NEAR(game.clip(around).displayBounds().centre().y, picture.centre().y, 1);
   }
-  for (const std::string part : {"1", "2", "3", "4"}) EXPECT_GT(game.clip("clearMC.clear.clearParts" + part).width(), 0);
+  for (const std::string part : {"1", "2", "3", "4"})
+    EXPECT_GT(game.clip("clearMC.clear.clearParts" + part).width(), 0);
 }
 
 TEST(ClearMC, TheLastStageOffersTheStageSelectInPlaceOfANextOne) {
@@ -151,7 +156,8 @@ TEST(AllClearMC, TheTrophyLandsWithOneSparkleAndIsFollowedByTheRibbon) {
   EXPECT_EQ(game.sounds(), Names{});
   game.step(80);
   EXPECT_EQ(game.sounds(), Names{"se_kirakira"});
-  for (const std::string part : {"trophy", "kirakira", "obi"}) EXPECT_TRUE(game.clip("allClearMC." + part).atEnd()) << part;
+  for (const std::string part : {"trophy", "kirakira", "obi"})
+    EXPECT_TRUE(game.clip("allClearMC." + part).atEnd()) << part;
 }
 
 } // namespace

@@ -18,7 +18,9 @@ struct HintGame : support::OverlayGame {
     for (int no = 1; no <= 3; ++no) {
       const char look = clip(slot(no)).visible() ? "?vrn"[clip(slot(no) + ".hintButton").currentFrame()] : '-';
       EXPECT_EQ(text(slot(no) + ".hintButton.hintText"), look == 'r' ? Hints(1).hintShow(no) : "");
-      if (look != '-') { EXPECT_EQ(enabled(slot(no)), look == 'v') << no; }
+      if (look != '-') {
+        EXPECT_EQ(enabled(slot(no)), look == 'v') << no;
+      }
       looks += look;
     }
     return looks;
