@@ -4,6 +4,8 @@
 #include "game/common/MyClickManager.h"
 #include "game/common/MyUtil.h"
 #include "game/save/SaveKeys.h"
+#include "game/services/AdManager.h"
+#include "game/services/UMeng.h"
 #include "game/sound/SoundMaster.h"
 #include "platform/LocalStore.h"
 
@@ -25,6 +27,7 @@ void SelectExtras::_start() {
   taps.addPlainButton(menuButton, [this] { onMenuButton(); });
   taps.addEventListener(aboutUsPanel.child("clickobj"), [this](const auto&) { onJumpUsUrl(); });
   taps.addEventListener(aboutUsPanel.child("yesBtn"), [this](const auto&) { onCloseAboutUsPanel(); });
+  if (std::exchange(main.adManager->needShowAboutUsNow, false)) showAboutUs();
 }
 
 void SelectExtras::poll() { pollMenu(); }
@@ -40,6 +43,7 @@ void SelectExtras::pollMenu() {
 void SelectExtras::onWallButton() {
   main.soundMaster->playSE("se_button");
   MyUtil::webOpen(main.runtime.platform.settings.text("moreGamesUrl"));
+  main.umeng->eventWithLabel("getmoregames_click", reddot.visible() ? "red" : "initiative");
   platform::LocalStore store(main.runtime.platform.storage, seenMoreGamesCount.store);
   store.set(seenMoreGamesCount.key, getMoreGamesOnlineNum);
   store.flush();

@@ -4,6 +4,9 @@
 #include "game/common/MyClickManager.h"
 #include "game/common/Tutility.h"
 #include "game/save/MySqlLite.h"
+#include "game/services/AdManager.h"
+#include "game/services/Cross.h"
+#include "game/services/inhouse/InterAdMC.h"
 #include "game/shell/Pro.h"
 #include "game/shell/SceneController.h"
 #include "game/sound/SoundMaster.h"
@@ -25,6 +28,7 @@ constexpr double driftTop = -268.65, driftBottom = 1243.35, driftLaneWidth = 100
 StageSelectScene::StageSelectScene()
     : Scene("select.StageSelectScene"), pages(*this, progress, main.pro->getStageNo()) {
   setTakesInput(false);
+  initQuorin();
   for (int i = 1; i <= driftingPictures; ++i) {
     haikeiMiniVec.push_back(&child("haikeiMini" + std::to_string(i)));
     Tutility::toEnabled(*haikeiMiniVec.back(), false);
@@ -34,6 +38,7 @@ StageSelectScene::StageSelectScene()
 void StageSelectScene::_start() {
   traceCall("_start");
   main.soundMaster->playBGM("bgm_stageSelect");
+  startAdverts();
   startLoop();
   fitToDisplay();
   registerTaps();
@@ -41,7 +46,30 @@ void StageSelectScene::_start() {
   showPageNumber();
   if (main.so->integer(SaveKey::tutorial) == 0) startIntro();
   addRipple();
+  initQuorinCross();
   extras._start();
+}
+
+void StageSelectScene::initQuorin() {
+  main.adManager->initBanner(lifetime.guard([this] { main.adManager->showBanner(); }));
+  main.adManager->initIntersitial();
+}
+
+void StageSelectScene::startAdverts() {
+  constexpr int idleSeconds = 60;
+  main.adManager->reloadBanner();
+  main.adManager->showBanner();
+  InterAdMC& panel = *main.adManager->interAdMC;
+  panel.setSceneChangeOn(false);
+  panel.setHouchiOn(true);
+  panel.setHouchiDispSec(idleSeconds);
+  panel.setChudanFukkiOn(true);
+}
+
+void StageSelectScene::initQuorinCross() {
+  if (!std::exchange(main.show_cross, false)) return;
+  main.cross->initCross();
+  main.cross->showCross();
 }
 
 void StageSelectScene::fitToDisplay() {
@@ -78,6 +106,8 @@ bool StageSelectScene::muted() const { return main.so->integer(SaveKey::soundNg)
 void StageSelectScene::showSoundButton() { soundButton.stopAt(muted() ? soundOffFrame : soundOnFrame); }
 
 void StageSelectScene::startIntro() {
+  // It fills the display and never closes, so nothing under it need be drawn.
+  for (const auto& covered : children()) covered->hide();
   // Its pictures are a set of their own, so that no later visit pays for them.
   Clip& intro = addChild(main.runtime.library.createClip("intro.Intro"));
   intro.setName("gaiyou");

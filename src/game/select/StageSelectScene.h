@@ -18,6 +18,10 @@ public:
   void play_loop() override;
 
 private:
+  void initQuorin();
+  void startAdverts();
+  /// The cross-promotion: once in a run, and never in the first.
+  void initQuorinCross();
   void fitToDisplay();
   void registerTaps();
   void showPageNumber();
@@ -51,6 +55,7 @@ private:
   SelectExtras extras{*this};
   /// The stage of the tile tapped last.
   int selectStageNo = 0;
+  engine::Lifetime lifetime;
 };
 
 } // namespace game
