@@ -3,6 +3,7 @@
 #include "drive/Driver.h"
 #include "game/play/MainScene.h"
 #include "game/save/MySqlLite.h"
+#include "game/select/StageSelectScene.h"
 #include "game/shell/Pro.h"
 #include "game/shell/SceneController.h"
 
@@ -108,6 +109,8 @@ State Driver::state() {
   State state;
   if (const auto scene = main().sceneController->getStartClass()) state.scene = nameOf(*scene);
   state.suspended = main().chudanFlg == 1;
+  if (const auto* select = dynamic_cast<game::StageSelectScene*>(main().sceneController->getStartScene()))
+    state.overlays = select->openOverlays();
   if (host_->adverts().card()) state.overlays.push_back("advert");
   game::MainScene* screen = runningScreen(main());
   if (!screen) return state;

@@ -73,7 +73,7 @@ void StageSelectScene::initQuorinCross() {
 }
 
 void StageSelectScene::fitToDisplay() {
-  const int margin = (main.displaynHeight - Main::stageHeight) / 2;
+  const int margin = main.heightCorrection();
   const auto lower = [this](std::initializer_list<const char*> names, int by) {
     for (const char* name : names) child(name).setY(child(name).y() + by);
   };
@@ -160,6 +160,14 @@ void StageSelectScene::play_loop() {
   animations.step();
   const bool sliding = pages.serveLeavingHolders();
   allowChoosing(animations.finished() && !sliding);
+}
+
+std::vector<std::string> StageSelectScene::openOverlays() const {
+  std::vector<std::string> names;
+  for (const Overlay* overlay :
+       std::array<const Overlay*, 3>{gaiyou ? &*gaiyou : nullptr, &finalStageCaution, &stageKakunin})
+    if (overlay && overlay->isOpen()) names.push_back(overlay->clip.name());
+  return names;
 }
 
 void StageSelectScene::driftBackground() {

@@ -17,6 +17,9 @@ public:
   void _start() override;
   void play_loop() override;
 
+  /// By the names of their clips.
+  std::vector<std::string> openOverlays() const;
+
 private:
   void initQuorin();
   void startAdverts();

@@ -55,7 +55,7 @@ TEST(FinalStageCaution, GuardsTheFinalStageUntilTheLastCoverComesOff) {
   game.tap("nextButton");
   game.step(12);
   game.tap(game.finalTile);
-  EXPECT_TRUE(game.clip("finalStageCaution").visible());
+  EXPECT_EQ(game.state().overlays, std::vector<std::string>{"finalStageCaution"});
   game.tap("finalStageCaution.menu1.menuCloseButton");
   EXPECT_EQ(game.listen(18).front(), (Cues::value_type{1, "se_no"}));
   EXPECT_FALSE(game.clip("finalStageCaution").visible());
