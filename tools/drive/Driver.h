@@ -21,7 +21,7 @@ struct Options {
   desktop::Host::ChangeServices services = {}; ///< to replace or remove native modules and the like
 };
 
-/// Where the game stands. Without a running stage, only `scene` and `suspended` say anything.
+/// Where the game stands. Without a running stage, only `scene`, `overlays` and `suspended` say anything.
 struct State {
   std::optional<std::string> scene; ///< none during the splash and a switch
   std::optional<int> stage;

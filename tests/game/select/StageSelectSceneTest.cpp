@@ -104,6 +104,16 @@ TEST(StageSelectScene, TheSoundSwitchSurvivesRestarts) {
   }
 }
 
+TEST(StageSelectScene, CrossPromotesOnceInARunAndNeverInTheFirst) {
+  const drive::TemporaryDirectory storage;
+  for (const int showings : {0, 1}) {
+    SelectGame game({.storage = storage.path()});
+    game.open({});
+    game.open({});
+    EXPECT_EQ(std::ranges::count(game.system().traced, "cross-promotion: showCross"), showings);
+  }
+}
+
 TEST(StageSelectScene, HeaderAndArrowsKeepToTheEdgesOfATallScreen) {
   SelectGame game;
   game.main().displaynHeight = 1386;
