@@ -148,7 +148,7 @@ void MainScene::play_loop() {
   sample_.stepZoomButtons();
   inventory_.stepFlyIns();
   stars_.stepGoods();
-  if (stars_.stepCelebration()) clearStage();
+  if (!overlays_.cameraMC.isOpen() && stars_.stepCelebration()) clearStage();
   if (header.visible() && overlays_.clearMC.coversDisplay()) hideWhatIsCovered();
 }
 

@@ -1,6 +1,7 @@
 #include "game/play/StageOverlays.h"
 
 #include "game/Main.h"
+#include "game/services/AdManager.h"
 #include "game/services/UMeng.h"
 #include "game/shell/Pro.h"
 #include "game/shell/SceneController.h"
@@ -10,10 +11,12 @@ namespace game {
 
 StageOverlays::StageOverlays(Main& main, Clip& screen, const OverlayOwner& owner)
     : backMenu(screen.child("backMenu")), videoReward(screen.child("videoReward")), clearMC(screen.child("clearMC")),
-      gameOverMC(screen.child("gameOverMC")), allClearMC(screen.child("allClearMC")), main_(main), owner_(owner) {
+      gameOverMC(screen.child("gameOverMC")), allClearMC(screen.child("allClearMC")), cameraMC(screen),
+      reviewMC(screen), share(screen), main_(main), owner_(owner) {
   for (const Overlay* overlay : all()) overlay->clip.hide();
   clearMC.shareButton.hide();
   gameOverMC.shareButton.hide();
+  gameOverMC.shareSheet = &share.clip;
 }
 
 void StageOverlays::releaseBackMenu() {
@@ -34,6 +37,7 @@ void StageOverlays::poll() {
   pollBackMenu();
   pollGameOverScreen();
   pollAllClearScreen();
+  if (reviewMC.isOpen() || share.isOpen()) pollReviewAndShare();
 }
 
 void StageOverlays::_delete() {
@@ -90,6 +94,14 @@ void StageOverlays::pollGameOverScreen() {
 
 void StageOverlays::pollAllClearScreen() {
   if (pollResultScreen(allClearMC) == AllClearMC::Title) main_.sceneController->toScene(SceneClass::TitleScene);
+}
+
+void StageOverlays::pollReviewAndShare() {
+  reviewMC.answer(reviewMC.poll());
+  share.answer(share.poll());
+  if (reviewMC.isOpen() || share.isOpen() || !main_.adManager->sinsaCheck()) return;
+  if (clearMC.isOpen()) clearMC.rectanStart();
+  if (gameOverMC.isOpen()) gameOverMC.rectanStart();
 }
 
 int StageOverlays::pollResultScreen(Overlay& screen) {

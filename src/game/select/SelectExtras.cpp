@@ -30,7 +30,10 @@ void SelectExtras::_start() {
   if (std::exchange(main.adManager->needShowAboutUsNow, false)) showAboutUs();
 }
 
-void SelectExtras::poll() { pollMenu(); }
+void SelectExtras::poll() {
+  pollMenu();
+  share.answer(share.poll());
+}
 
 void SelectExtras::pollMenu() {
   const int flag = stageSelectMenu.poll();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/select/StageSelectMenu.h"
+#include "game/services/share/Share.h"
 
 namespace game {
 
@@ -33,6 +34,7 @@ private:
   Clip& menuButton = scene.child("menuButton");
   Clip& aboutUsPanel = scene.child("aboutUsPanel");
   StageSelectMenu stageSelectMenu{scene.child("stageSelectMenu")};
+  Share share{scene};
 };
 
 } // namespace game

@@ -29,9 +29,11 @@ AdManager::AdManager(Main& main, std::string domain, int appID, std::string appP
   const platform::Settings& settings = main.runtime.platform.settings;
   bannerUnitId = settings.text("adverts.bannerUnitId");
   intersUnitId = settings.text("adverts.intersUnitId");
-  intersUnitIdL2 = settings.text("adverts.intersUnitIdL2", intersUnitId);
+  intersUnitIdL2 = settings.text("adverts.intersUnitIdL2");
+  if (intersUnitIdL2.empty()) intersUnitIdL2 = intersUnitId;
   videoUnitId = settings.text("adverts.videoUnitId");
-  videoUnitIdL2 = settings.text("adverts.videoUnitIdL2", videoUnitId);
+  videoUnitIdL2 = settings.text("adverts.videoUnitIdL2");
+  if (videoUnitIdL2.empty()) videoUnitIdL2 = videoUnitId;
   reInitFirstReward();
 }
 

@@ -34,6 +34,7 @@ GameOverMC::GameOverMC(Clip& clip)
 void GameOverMC::_start(int clearStage) {
   clearStage_ = clearStage;
   enter();
+  if (shareSheet) clip.addChild(*shareSheet);
   gameOverAnim.playFrom(startFrame);
   for (int no = 1; Clip * launcher : launchers_) {
     launcher->playFrom("待機");

@@ -21,6 +21,7 @@ public:
   using ResultScreen::rectanStart;
 
   Clip& shareButton;
+  Clip* shareSheet = nullptr; ///< the stage screen's, which this takes in when it opens
 
 private:
   enum class Comment { Waiting, Due, Shown };
