@@ -1,6 +1,7 @@
 #include "game/stages/Stages.h"
 
 #include "game/stages/Stage1.h"
+#include "game/stages/Stage7.h"
 
 namespace game {
 namespace {
@@ -12,6 +13,7 @@ std::shared_ptr<StageBase> create() {
 
 const std::map<int, std::shared_ptr<StageBase> (*)()> stages = {
     {1, create<Stage1>}, // coffee shop
+    {7, create<Stage7>}, // circus
 };
 
 } // namespace

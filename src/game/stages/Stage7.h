@@ -1,0 +1,124 @@
+#pragma once
+
+#include "game/play/StageBase.h"
+
+namespace game {
+
+/// The circus, just before the show. The trapeze monkey sits where the clown's hat belongs, an apple where his nose
+/// belongs, and the nose on the red balloon's string. The elephant stands in front of the juggling seal and plays with
+/// its blue ball until it is given the apple.
+///
+/// The gate wakes the usher, who goes to the booth and sells three tickets. A runaway balloon frightens the child off
+/// without hers. The customers come back by the front path once the hat and the yellow ball are out of their way; the
+/// child needs her ticket, and then the balloon drifts back. The usher follows the last of them in.
+class Stage7 : public StageBase {
+public:
+  Stage7() : StageBase("stage7.Stage7", tableNo) {}
+
+  void mcDown(int no, Point point) override;
+  Clip* getTarget(int itemNo) override;
+  void next(int itemNo, int slot) override;
+
+private:
+  static constexpr int tableNo = 7;
+  static constexpr int gateNo = 9;
+  static constexpr int beat = 24;      ///< the usual pause between two actions
+  static constexpr int markStarts = 3; ///< marks rest unseen on frame 2
+  enum Item { Hat = 181, Nose, Apple, YellowBall, BlueBall, Monkey, RedBalloon, Ticket };
+
+  // clang-format off
+  enum class Staff {
+    Dozing, OpenGate, Wake, Startled, ToBooth,
+    FirstTicket, HandFirst, AwaitSecond, SecondTicket, HandSecond, AwaitChild, ThirdTicket, AwaitChildsFlight,
+    LeaveBooth, BehindBooth, ToEntrance, ShutGate, GateShutting,
+    ExpectFirst, AdmitFirst, ExpectSecond, AdmitSecond, ExpectChild, AdmitChild, SeeChildIn, Follow, GoingIn, Inside
+  };
+  enum class FirstCustomer { Queuing, TakeTicket, Leave, Leaving, Away, Returning, AtEntrance, ShowTicket, GoingIn, Inside };
+  enum class SecondCustomer {
+    Queuing, StepUp, SteppingUp, AtBooth, TakeTicket, Leave, Leaving, Away,
+    Returning, AtEntrance, ShowTicket, GoingIn, Inside
+  };
+  enum class Child {
+    Queuing, MoveUp, MovingUp, NextInLine, StepUp, SteppingUp, AtBooth, Startle, Flee, Fleeing, Away,
+    Returning, MissTicket, WantsTicket, GetTicket, Relieved, Rejoicing, ToEntrance, AtEntrance, ShowTicket, GoingIn, Inside
+  };
+  // clang-format on
+  enum class Balloon { Limp, Inflate, Escaping, Gone, DriftBack, Floating };
+  enum class Elephant { Hungry, Trumpet, Eating, Leaping, Landing, Leaving, Gone };
+
+  /// One copy of a figure: a clip that carries it along its route, and the child that holds its poses.
+  struct Walker {
+    Clip& route;
+    Clip& walk = route.child("walk");
+
+    bool at(int frame) const { return route.at(frame); }
+    void pose(std::string_view label) const { walk.playFrom(label); }
+    void setOff(int frame, std::string_view label) const;
+    /// Takes that pose if the route is at that frame, and says whether it was.
+    bool poseAt(int frame, std::string_view label) const;
+    /// Takes the figure out of the scene at the end of its route, and says whether it got there.
+    bool vanishAtEnd() const;
+  };
+
+  void setUp() override;
+  void step() override;
+  bool canPick(int itemNo) const;
+  void placeOneOfPair(Clip& place, const Clip& other, const Clip& anchor);
+  void stepBalloon();
+  void stepElephant();
+
+  // The queue (Stage7Queue.cpp).
+  void stepStaff();
+  bool staffOpensUp();
+  bool staffReachesBooth();
+  bool staffSellsTickets();
+  bool staffReturns();
+  bool staffAdmits();
+  template <class State>
+  bool admit(Machine<State>& customer);
+  void stepFirstCustomer();
+  bool firstCustomerReturns();
+  void stepSecondCustomer();
+  void stepChild();
+  bool childQueues();
+  bool childReturns();
+  bool takesTicket(const Walker& customer, FrameCounter& counter, std::string_view pose);
+  bool showsTicket(const Walker& customer, FrameCounter& counter, std::string_view pose);
+
+  Clip& blueBall = clipOf(BlueBall);
+  Clip& redBalloon = clipOf(RedBalloon);
+  Clip& ticketSlot = clipOf(Ticket);
+  Clip& gate = mc(gateNo);
+  Clip& head = child("head");
+  Clip& nose = child("nose");
+  Clip& yellowOkiba = child("yellowOkiba");
+  Clip& blueOkiba = child("blueOkiba");
+  Clip& buranko = child("buranko"); ///< the trapeze
+  Clip& fuusenOkiba = child("fuusenOkiba");
+  Clip& fuusen = child("fuusen"); ///< the balloon on the gas bottle
+  Clip& onpu = child("onpu");     ///< the elephant's notes
+  Clip& staff2 = child("staff2"); ///< the usher inside the booth
+  Clip& bikkuri1 = child("bikkuri1");
+  Clip& bikkuri2 = child("bikkuri2");
+  Clip& bikkuri3 = child("bikkuri3");
+  Clip& ase = child("ase");       ///< the child's sweat
+  Clip& ticket = child("ticket"); ///< and her thought
+  Clip& showLights = child("showLights");
+
+  Walker ele1{child("ele1")}, ele2{child("ele2")};
+  /// In front of the fence and behind it.
+  Walker staff1Ue{child("staff1Ue")}, staff1Shita{child("staff1Shita")};
+  /// In the queue, and on the way to the entrance.
+  Walker kyaku1Shita{child("kyaku1Shita")}, kyaku2Shita{child("kyaku2Shita")}, kyaku3Shita{child("kyaku3Shita")};
+  Walker kyaku1Ue{child("kyaku1Ue")}, kyaku2Ue{child("kyaku2Ue")}, kyaku3Ue{child("kyaku3Ue")};
+
+  Machine<Staff> staffEvent;
+  Machine<FirstCustomer> kyaku1Event;
+  Machine<SecondCustomer> kyaku2Event;
+  Machine<Child> kyaku3Event;
+  Machine<Balloon> fuusenEvent;
+  Machine<Elephant> eleEvent;
+  FrameCounter staffKeikaFrame, kyaku1KeikaFrame, kyaku2KeikaFrame, kyaku3KeikaFrame, eleKeikaFrame;
+};
+
+} // namespace game

@@ -1,0 +1,77 @@
+#include "drive/Driver.h"
+#include "game/play/StageBase.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+enum Item { Hat = 181, Nose, Apple, YellowBall, BlueBall, Monkey, RedBalloon, Ticket };
+
+struct Circus : testing::Test, drive::Driver {
+  static constexpr int longEnough = 1000;
+
+  Circus() { enter(7); }
+  void take(Item item) { pick(item - Hat + 1); }
+  bool wanted(Item item) { return stage()->getTarget(item) != nullptr; }
+  int frame(const std::string& name) { return clip("stage." + name).currentFrame(); }
+  void await(const std::string& name, int cue) {
+    runUntil([&] { return frame(name) == cue; }, name);
+  }
+  bool gives(const std::string& name) {
+    const auto before = state().slots;
+    tap("stage." + name);
+    return state().slots != before;
+  }
+};
+
+TEST_F(Circus, APlaceIsTakenUntilWhatSitsThereIsPicked) {
+  for (const auto& [item, squatter] : {std::pair{Hat, Monkey}, {Nose, Apple}, {RedBalloon, Nose}}) {
+    EXPECT_FALSE(wanted(item)) << item;
+    take(squatter);
+    EXPECT_TRUE(wanted(item)) << item;
+  }
+}
+
+TEST_F(Circus, TheElephantKeepsTheBallAndHidesTheSealUntilItIsFed) {
+  EXPECT_FALSE(gives("mc5"));
+  take(Apple);
+  place(Apple, "stage.ele1");
+  await("ele1", 5);
+  EXPECT_EQ(frame("ele1.walk"), clip("stage.ele1.walk").frameOf("leap"));
+  EXPECT_TRUE(gives("mc5"));
+  await("ele2", 10);
+  EXPECT_FALSE(wanted(YellowBall) || wanted(BlueBall));
+  step();
+  EXPECT_TRUE(wanted(YellowBall) && wanted(BlueBall));
+}
+
+TEST_F(Circus, TheHatAndTheYellowBallHoldUpTheCustomers) {
+  tap("stage.mc9");
+  step(longEnough);
+  EXPECT_EQ(frame("kyaku1Ue"), 1);
+  take(Hat);
+  step(longEnough);
+  EXPECT_EQ(frame("kyaku1Ue"), 72);
+  EXPECT_EQ(frame("kyaku2Ue"), 1);
+  take(YellowBall);
+  step(longEnough);
+  EXPECT_FALSE(clip("stage.kyaku2Ue").visible());
+  EXPECT_EQ(state().stars, 0) << "the child is still outside";
+}
+
+TEST_F(Circus, OnlyTheForgottenTicketCanBeTakenAndHerThoughtOfItSwallowsNoTaps) {
+  take(Hat);
+  take(YellowBall);
+  tap("stage.mc9");
+  await("fuusen", 24);
+  EXPECT_FALSE(gives("mc8"));
+  await("kyaku3Ue", 92);
+  EXPECT_TRUE(gives("mc8"));
+  EXPECT_FALSE(wanted(Ticket));
+  await("ticket", clip("stage.ticket").totalFrames());
+  EXPECT_TRUE(wanted(Ticket));
+  EXPECT_THAT(hit(clip("stage.ticket").displayBounds().centre()).value_or(""),
+              testing::Not(testing::HasSubstr("ticket")));
+}
+
+} // namespace
