@@ -1,6 +1,7 @@
 #include "game/stages/Stages.h"
 
 #include "game/stages/Stage1.h"
+#include "game/stages/Stage5.h"
 #include "game/stages/Stage7.h"
 
 namespace game {
@@ -13,6 +14,7 @@ std::shared_ptr<StageBase> create() {
 
 const std::map<int, std::shared_ptr<StageBase> (*)()> stages = {
     {1, create<Stage1>}, // coffee shop
+    {5, create<Stage5>}, // game arcade
     {7, create<Stage7>}, // circus
 };
 
