@@ -16,11 +16,11 @@ void Bitmap::drawContent(Canvas& canvas, const Matrix& toCanvas, const ColorTran
 
 bool Bitmap::coversLocal(Point point) const {
   if (!bounds_.contains(point)) return false;
-  constexpr unsigned faintest = 16;
+  constexpr int faintest = 16;
   const Point at = Matrix::fitting(bounds_, source_.exact())(point);
   const int x = std::clamp(int(at.x), source_.x, source_.right() - 1);
   const int y = std::clamp(int(at.y), source_.y, source_.bottom() - 1);
-  return image_->pixels().at(x, y) >> 24 >= faintest;
+  return image_->alphaNear(x, y) >= faintest;
 }
 
 void Box::drawContent(Canvas& canvas, const Matrix& toCanvas, const ColorTransform& color) const {

@@ -4,16 +4,25 @@
 
 namespace engine {
 
+void Canvas::expectScale(double pixelsPerPoint) {
+  usualLevel_ = 0;
+  usualLevel_ = levelFor(pixelsPerPoint / Image::fineDensity);
+}
+
+// A smaller level is taken once it would hardly be magnified, since soft is worse than slightly grainy.
+int Canvas::levelFor(double scale) const {
+  constexpr double stepDownBelow = 0.54, stepToUsualBelow = 0.8;
+  int level = 0;
+  for (; level + 1 < levelCount && scale < (level < usualLevel_ ? stepToUsualBelow : stepDownBelow); scale *= 2)
+    ++level;
+  return level;
+}
+
 void Canvas::drawImage(const ImagePtr& image, PixelRect source, const Matrix& toCanvas, const ColorTransform& color) {
   if (toCanvas(source.exact()).intersected(clip_.exact()).empty() || toCanvas.determinant() == 0) return;
 
-  // Step down only once the smaller level would hardly be magnified: soft is worse than slightly grainy.
-  constexpr double stepDownBelow = 0.54;
-  double scale = std::sqrt(
-      std::max(toCanvas.a * toCanvas.a + toCanvas.b * toCanvas.b, toCanvas.c * toCanvas.c + toCanvas.d * toCanvas.d));
-  int level = 0;
-  for (; scale < stepDownBelow && level + 1 < levelCount; scale *= 2) ++level;
-  drawQuad({image, level, source, toCanvas, color});
+  const double scale = std::max(std::hypot(toCanvas.a, toCanvas.b), std::hypot(toCanvas.c, toCanvas.d));
+  drawQuad({image, levelFor(scale), source, toCanvas, color});
 }
 
 void Canvas::fill(const Rect& area, const Matrix& toCanvas, const ColorTransform& color) {
@@ -28,12 +37,6 @@ void Canvas::clipped(PixelRect area, const Painter& paint) {
 
 void Canvas::masked(PixelRect area, const Painter& paint, const Painter& paintMask) {
   clipped(area, [&] { drawMasked(paint, paintMask); });
-}
-
-Pixels Canvas::pixelsAtLevel(const Image& image, int level) {
-  Pixels pixels = image.copyOfPixels();
-  while (level-- > 0) pixels = pixels.halved();
-  return pixels;
 }
 
 } // namespace engine

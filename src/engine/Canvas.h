@@ -13,6 +13,9 @@ public:
 
   virtual ~Canvas() = default;
 
+  /// Says how large a point will mostly be, so that a passing wobble in size does not call for a finer level.
+  void expectScale(double pixelsPerPoint);
+
   /// Draws `source` of the image; `toCanvas` maps the image's pixels.
   void drawImage(const ImagePtr& image, PixelRect source, const Matrix& toCanvas, const ColorTransform& color);
   void fill(const Rect& area, const Matrix& toCanvas, const ColorTransform& color);
@@ -31,11 +34,13 @@ protected:
   };
   virtual void drawQuad(const Quad& quad) = 0;
   virtual void drawMasked(const Painter& paint, const Painter& paintMask) = 0;
-  static Pixels pixelsAtLevel(const Image& image, int level);
 
   PixelRect clip_;
 
 private:
+  int levelFor(double scale) const;
+
+  int usualLevel_ = 0;
   ImagePtr white_ = Image::filled(1, 1, 0xffffffff);
 };
 

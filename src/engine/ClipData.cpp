@@ -126,9 +126,8 @@ PackedImage PackedImage::of(const Image& image) {
 
 ImagePtr PackedImage::toImage() && {
   return std::make_shared<Image>(width, height, density,
-                                 [columns = width * density, rows = height * density, runs = std::move(runs)] {
-                                   return Pixels::unpack(columns, rows, runs);
-                                 });
+                                 [columns = width * density, rows = height * density, runs = std::move(runs)](
+                                     int halvings) { return Pixels::unpack(columns, rows, runs, halvings); });
 }
 
 std::shared_ptr<const ClipSet> ClipSet::finish(ClipSet set, std::shared_ptr<Typeface> typeface) {

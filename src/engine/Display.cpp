@@ -69,6 +69,7 @@ void Display::send(PointerEvent::Type type, DisplayObject& target, DisplayObject
 }
 
 void Display::draw(Canvas& canvas, const Rect& viewport) const {
+  canvas.expectScale(viewport.width / visibleArea_.width);
   canvas.clipped(PixelRect::nearest(viewport),
                  [&] { root_->draw(canvas, Matrix::fitting(visibleArea_, viewport), {}); });
 }

@@ -63,7 +63,7 @@ void GpuCanvas::drawQuad(const Quad& quad) {
   if (entry.image.expired()) entry = {quad.image, {}, {}};
   Level& level = entry.levels[size_t(quad.level)];
   if (!level.texture) {
-    const Pixels pixels = pixelsAtLevel(*quad.image, quad.level);
+    const Pixels pixels = quad.image->copyOfPixels(quad.level);
     level = {upload(pixels), OpacityMap(pixels, quad.level)};
   }
   if (quad.color.hasOffset() && !entry.silhouette) {

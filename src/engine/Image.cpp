@@ -3,6 +3,8 @@
 #include "engine/DisplayObject.h"
 #include "engine/SoftCanvas.h"
 
+#include <bit>
+
 namespace engine {
 namespace {
 
@@ -13,8 +15,9 @@ Pixels resampledNearest(const Pixels& source, int width, int height) {
   return result;
 }
 
-Pixels resampledSmooth(Pixels source, int width, int height) {
-  while (source.width >= 2 * width && source.height >= 2 * height) source = source.halved();
+Pixels resampledSmooth(const Image& image, int width, int height) {
+  const int shrink = std::min(image.pixelArea().width / width, image.pixelArea().height / height);
+  const Pixels source = image.copyOfPixels(std::max(int(std::bit_width(unsigned(shrink))) - 1, 0));
   Pixels result(width, height);
   const Matrix toSource = Matrix::fitting(result.area().exact(), source.area().exact());
   for (int y = 0; y < height; ++y)
@@ -31,7 +34,8 @@ ImagePtr Image::from(Pixels pixels, int density) {
 }
 
 ImagePtr Image::filled(int width, int height, Color color) {
-  return std::make_shared<Image>(width, height, 1, [=] { return Pixels(width, height, premultiplied(color)); });
+  return std::make_shared<Image>(
+      width, height, 1, [=](int halvings) { return halved(Pixels(width, height, premultiplied(color)), halvings); });
 }
 
 ImagePtr Image::drawn(const DisplayObject& object, const Rect& area, double scale, Color background, int density) {
@@ -48,11 +52,12 @@ Color Image::pixel(int x, int y) const {
 }
 
 ImagePtr Image::resized(int width, int height, bool smooth) const {
-  return std::make_shared<Image>(width, height, density_, [=, source = shared_from_this()] {
-    const int columns = width * source->density_, rows = height * source->density_;
+  return std::make_shared<Image>(width, height, density_, [=, source = shared_from_this()](int halvings) {
+    const int step = 1 << halvings;
+    const int columns = (width * source->density_ + step - 1) / step,
+              rows = (height * source->density_ + step - 1) / step;
     if (columns <= 0 || rows <= 0 || source->pixelArea().empty()) return Pixels(columns, rows);
-    return smooth ? resampledSmooth(source->copyOfPixels(), columns, rows)
-                  : resampledNearest(source->copyOfPixels(), columns, rows);
+    return smooth ? resampledSmooth(*source, columns, rows) : resampledNearest(source->copyOfPixels(), columns, rows);
   });
 }
 
@@ -65,15 +70,25 @@ ImagePtr Image::cropped(PixelRect points) const {
 }
 
 ImagePtr Image::recolored(std::function<Color(Color)> change) const {
-  return std::make_shared<Image>(width_, height_, density_, [change = std::move(change), source = shared_from_this()] {
-    Pixels pixels = source->copyOfPixels();
-    for (Color& color : pixels.data) color = premultiplied(change(straightened(color)));
-    return pixels;
-  });
+  return std::make_shared<Image>(width_, height_, density_,
+                                 [change = std::move(change), source = shared_from_this()](int halvings) {
+                                   Pixels pixels = source->copyOfPixels(halvings);
+                                   for (Color& color : pixels.data) color = premultiplied(change(straightened(color)));
+                                   return pixels;
+                                 });
+}
+
+int Image::alphaNear(int column, int row) const {
+  if (halfSizeAlpha_.empty()) {
+    const Pixels half = copyOfPixels(1);
+    halfSizeAlpha_.resize(half.data.size());
+    std::ranges::transform(half.data, halfSizeAlpha_.begin(), [](Color color) { return std::uint8_t(color >> 24); });
+  }
+  return halfSizeAlpha_[size_t(row / 2) * size_t((pixelArea().width + 1) / 2) + size_t(column / 2)];
 }
 
 const Pixels& Image::pixels() const {
-  if (!kept_) kept_ = std::make_unique<Pixels>(make_());
+  if (!kept_) kept_ = std::make_unique<Pixels>(make_(0));
   return *kept_;
 }
 

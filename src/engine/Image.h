@@ -19,7 +19,9 @@ class Image : public std::enable_shared_from_this<Image> {
 public:
   static constexpr int fineDensity = 2;
 
-  Image(int width, int height, int density, std::function<Pixels()> make)
+  /// Works the pixels out, halved so many times.
+  using Maker = std::function<Pixels(int halvings)>;
+  Image(int width, int height, int density, Maker make)
       : width_(width), height_(height), density_(density), make_(std::move(make)) {}
 
   static ImagePtr from(Pixels pixels, int density = 1);
@@ -40,15 +42,18 @@ public:
   /// Every colour, not premultiplied, put through `change`.
   ImagePtr recolored(std::function<Color(Color)> change) const;
 
+  /// How solid a pixel and its neighbours are, from 0 to 255; for hit tests, which need not keep the colours.
+  int alphaNear(int column, int row) const;
   /// Kept from the first call on.
   const Pixels& pixels() const;
   /// For one use, such as an upload: nothing is kept.
-  Pixels copyOfPixels() const { return kept_ ? *kept_ : make_(); }
+  Pixels copyOfPixels(int halvings = 0) const { return kept_ ? halved(*kept_, halvings) : make_(halvings); }
 
 private:
   int width_, height_, density_;
-  std::function<Pixels()> make_;
+  Maker make_;
   mutable std::unique_ptr<const Pixels> kept_;
+  mutable std::vector<std::uint8_t> halfSizeAlpha_;
 };
 
 } // namespace engine

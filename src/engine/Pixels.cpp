@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <memory>
+#include <span>
 
 namespace engine {
 namespace {
@@ -23,6 +24,62 @@ Color mapChannels(Color color, Channel channel) {
   return (color & 0xff000000) | channel(color >> 16 & 255) << 16 | channel(color >> 8 & 255) << 8 |
          channel(color & 255);
 }
+
+Pixels halvedOnce(const Pixels& whole) {
+  const auto& [width, height, data] = whole;
+  constexpr Color lanes = 0x00ff00ff, rounding = 0x00020002;
+  Pixels half((width + 1) / 2, (height + 1) / 2);
+  for (int y = 0; y < half.height; ++y) {
+    const Color* upper = &data[size_t(2 * y) * width];
+    const Color* lower = &data[size_t(std::min(2 * y + 1, height - 1)) * width];
+    for (int x = 0; x < half.width; ++x) {
+      const int left = 2 * x, right = std::min(left + 1, width - 1);
+      const Color a = upper[left], b = upper[right], c = lower[left], d = lower[right];
+      const Color even = (a & lanes) + (b & lanes) + (c & lanes) + (d & lanes) + rounding;
+      const Color odd = (a >> 8 & lanes) + (b >> 8 & lanes) + (c >> 8 & lanes) + (d >> 8 & lanes) + rounding;
+      half.at(x, y) = (even >> 2 & lanes) | (odd >> 2 & lanes) << 8;
+    }
+  }
+  return half;
+}
+
+class Unpacker {
+public:
+  explicit Unpacker(std::string_view packed) : rest_(packed) {}
+
+  /// Fills `out` with the next colours.
+  void read(std::span<Color> out) {
+    while (!out.empty()) {
+      if (left_ == 0) startSpan();
+      const size_t count = std::min(left_, out.size());
+      if (repeats_)
+        std::fill_n(out.begin(), count, color_);
+      else
+        take(out.data(), count);
+      left_ -= count;
+      out = out.subspan(count);
+    }
+  }
+
+private:
+  void startSpan() {
+    std::uint32_t header = 0;
+    take(&header, 1);
+    left_ = header & ~repeatBit;
+    repeats_ = header & repeatBit;
+    if (repeats_) take(&color_, 1);
+  }
+  void take(std::uint32_t* into, size_t words) {
+    if (rest_.size() < words * sizeof *into) throw std::runtime_error("a packed picture ends early");
+    std::memcpy(into, rest_.data(), words * sizeof *into);
+    rest_.remove_prefix(words * sizeof *into);
+  }
+
+  std::string_view rest_;
+  size_t left_ = 0;
+  bool repeats_ = false;
+  Color color_ = 0;
+};
 
 } // namespace
 
@@ -54,21 +111,9 @@ void Pixels::paste(const Pixels& source, PixelRect area, int x, int y) {
     std::copy_n(&source.data[size_t(area.y + row) * source.width + area.x], area.width, &at(x, y + row));
 }
 
-Pixels Pixels::halved() const {
-  constexpr Color lanes = 0x00ff00ff, rounding = 0x00020002;
-  Pixels half((width + 1) / 2, (height + 1) / 2);
-  for (int y = 0; y < half.height; ++y) {
-    const Color* upper = &data[size_t(2 * y) * width];
-    const Color* lower = &data[size_t(std::min(2 * y + 1, height - 1)) * width];
-    for (int x = 0; x < half.width; ++x) {
-      const int left = 2 * x, right = std::min(left + 1, width - 1);
-      const Color a = upper[left], b = upper[right], c = lower[left], d = lower[right];
-      const Color even = (a & lanes) + (b & lanes) + (c & lanes) + (d & lanes) + rounding;
-      const Color odd = (a >> 8 & lanes) + (b >> 8 & lanes) + (c >> 8 & lanes) + (d >> 8 & lanes) + rounding;
-      half.at(x, y) = (even >> 2 & lanes) | (odd >> 2 & lanes) << 8;
-    }
-  }
-  return half;
+Pixels halved(Pixels pixels, int times) {
+  while (times-- > 0) pixels = halvedOnce(pixels);
+  return pixels;
 }
 
 std::string Pixels::packed() const {
@@ -92,22 +137,15 @@ std::string Pixels::packed() const {
   return bytes;
 }
 
-Pixels Pixels::unpack(int width, int height, std::string_view packed) {
-  Pixels pixels(width, height);
-  const auto take = [&](void* into, size_t words) {
-    if (packed.size() < words * 4) throw std::runtime_error("a packed picture ends early");
-    std::memcpy(into, packed.data(), words * 4);
-    packed.remove_prefix(words * 4);
-  };
-  for (size_t done = 0; done < pixels.data.size();) {
-    std::uint32_t header = 0;
-    take(&header, 1);
-    const size_t count = header & ~repeatBit;
-    if (count > pixels.data.size() - done) throw std::runtime_error("a packed picture overruns its size");
-    Color* const span = &pixels.data[done];
-    take(span, header & repeatBit ? 1 : count);
-    if (header & repeatBit && *span != 0) std::fill_n(span, count, Color(*span));
-    done += count;
+// A few rows at a time: getting hold of memory for the whole size would take longer than all the rest.
+Pixels Pixels::unpack(int width, int height, std::string_view packed, int halvings) {
+  const int step = 1 << halvings;
+  Pixels pixels((width + step - 1) / step, (height + step - 1) / step);
+  Unpacker unpacker(packed);
+  for (int y = 0; y < pixels.height && pixels.width > 0; ++y) {
+    Pixels band(width, std::min(step, height - y * step));
+    unpacker.read(band.data);
+    pixels.paste(halved(std::move(band), halvings), {0, 0, pixels.width, 1}, 0, y);
   }
   return pixels;
 }

@@ -25,15 +25,17 @@ struct Pixels {
   PixelRect inkArea() const;
   /// Copies `area` of `source` so that its corner lands on (x, y).
   void paste(const Pixels& source, PixelRect area, int x, int y);
-  Pixels halved() const;
 
   /// Flat art is mostly runs of one colour, and runs unpack many times faster than a PNG.
   std::string packed() const;
-  static Pixels unpack(int width, int height, std::string_view packed);
+  static Pixels unpack(int width, int height, std::string_view packed, int halvings = 0);
 
   std::string encodePng() const;
   void writePng(const std::filesystem::path& file) const;
 };
+
+/// Each time to half the width and height, rounded up.
+Pixels halved(Pixels pixels, int times);
 
 /// All four channels times `weight` / 256.
 inline Color scaled(Color color, unsigned weight) {

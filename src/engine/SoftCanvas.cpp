@@ -35,7 +35,7 @@ Color sample(const Pixels& pixels, Point at) {
 
 void SoftCanvas::drawQuad(const Quad& quad) {
   const auto [entry, isNew] = levels_.try_emplace({quad.image, quad.level});
-  if (isNew) entry->second = pixelsAtLevel(*quad.image, quad.level);
+  if (isNew) entry->second = quad.image->copyOfPixels(quad.level);
 
   const Rect source = quad.source.exact();
   const Matrix toImage = quad.toCanvas.inverted();

@@ -1,5 +1,6 @@
 #include "desktop/Window.h"
 #include "engine/Library.h"
+#include "engine/SoftCanvas.h"
 #include "engine/TextField.h"
 #include "support/TestClips.h"
 
@@ -68,17 +69,19 @@ Pile:
 )");
   clips.add("Pile");
   for (int frame = 0; frame < 12; ++frame, clips.step()) {
-    const Pixels culled = drawnOnGpu(clips),
-                 whole = Image::drawn(clips.display.root(), {0, 0, 200, 200}, 1, 0xff000000)->pixels();
+    SoftCanvas canvas(Pixels(200, 200, 0xff000000));
+    clips.display.draw(canvas, {0, 0, 200, 200});
+    const Pixels culled = drawnOnGpu(clips), whole = canvas.finish();
     for (size_t i = 0; i < whole.data.size(); ++i)
       ASSERT_LE(difference(culled.data[i], whole.data[i]), 24) << frame << " " << i;
   }
 }
 
 TEST(Image, SurvivesPackingAndKeepsItsColoursWhenResized) {
-  Pixels pixels(64, 48, 0xff102030);
+  Pixels pixels(64, 49, 0xff102030);
   for (int x = 0; x < 64; ++x) pixels.at(x, 0) = 0xff000000 | Color(x);
   const ImagePtr image = decodePicture(encode(*Image::from(pixels)));
+  EXPECT_EQ(image->copyOfPixels(2).data, halved(pixels, 2).data);
   EXPECT_EQ(image->pixels().data, pixels.data);
 
   const ImagePtr small = image->resized(27, 20);
