@@ -1,6 +1,7 @@
 #include "game/stages/Stages.h"
 
 #include "game/stages/Stage1.h"
+#include "game/stages/Stage2.h"
 #include "game/stages/Stage5.h"
 #include "game/stages/Stage7.h"
 
@@ -14,6 +15,7 @@ std::shared_ptr<StageBase> create() {
 
 const std::map<int, std::shared_ptr<StageBase> (*)()> stages = {
     {1, create<Stage1>}, // coffee shop
+    {2, create<Stage2>}, // burger shop
     {5, create<Stage5>}, // game arcade
     {7, create<Stage7>}, // circus
 };

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "game/play/StageBase.h"
+
+namespace game {
+
+/// The burger shop. Eight giant fries have left their carton on the roof, and the awning has blown into the palm. Each
+/// ring of the bell brings out a burger for one of three hungry children. Two of the fries block the drive-in lane:
+/// with them gone a handyman drives up, pays, takes his order and loses the hammer that mends the sign.
+class Stage2 : public StageBase {
+public:
+  Stage2() : StageBase("stage2.Stage2", tableNo) {}
+
+  void mcDown(int no, Point point) override;
+  Clip* getTarget(int itemNo) override;
+  void next(int itemNo, int slot) override;
+
+private:
+  static constexpr int tableNo = 1;
+  enum Item {
+    GullPotato = 1,
+    VentPotato,
+    SecondBurger,
+    ArrowPotato,
+    BalloonPotato,
+    Cloth,
+    DoorPotato,
+    FirstBurger,
+    Money,
+    PlanterPotato,
+    Bell, ///< a switch, which gives nothing
+    NearLanePotato,
+    FarLanePotato,
+    ThirdBurger,
+    Hammer
+  };
+  enum class Car { Blocked, AwaitMoney, Pay, AwaitGoods, TakeGoods, DropHammer, Leave, Gone };
+  // clang-format off
+  enum class Staff {
+    AwaitFirstRing, OpenDoor, FirstSetsOut, FirstComes, FirstWaits, FirstTurns, FirstGoes,
+    AwaitSecondRing, SecondSetsOut, SecondComes, SecondWaits, SecondTurns, SecondGoes,
+    AwaitThirdRing, ThirdSetsOut, ThirdComes, ThirdWaits, ThirdTurns, ThirdGoes,
+    Done
+  };
+  // clang-format on
+
+  void step() override;
+  void stepCar();
+  void stepPayment();
+  void stepStaff();
+  void stepHammering();
+
+  void ringBell();
+  void takeBurger(int itemNo, Staff waiting, Point point);
+  void sendOut(Clip& waiter);
+  void awaitArrival(Clip& waiter);
+  void sendBack(Clip& waiter);
+  bool awaitReturn(Clip& waiter);
+  void addOneTo(Clip& place, const Clip& anchor);
+
+  Clip& potato = child("potato"); ///< the carton
+  Clip& bg = child("bg");         ///< the children's table
+  Clip& roof = child("roof");     ///< the awning
+  Clip& door = child("door");
+  Clip& car = child("car");
+  Clip& counter = child("counter");     ///< the window for paying
+  Clip& syouhin = child("syouhin");     ///< and the one for the goods
+  Clip& kanban = child("kanban");       ///< the sign
+  Clip& kanaduchi = child("kanaduchi"); ///< the hammer at work on it
+  Clip& firstWaiter = clipOf(FirstBurger);
+  Clip& secondWaiter = clipOf(SecondBurger);
+  Clip& thirdWaiter = clipOf(ThirdBurger);
+  Clip& nearLanePotato = clipOf(NearLanePotato);
+  Clip& farLanePotato = clipOf(FarLanePotato);
+
+  Machine<Car> carEvent;
+  FrameCounter carKeikaFrame;
+  Machine<Staff> bgEvent;
+  bool kanaduchiAnimation = false;
+  FrameCounter kanaduchiKeikaFrame;
+};
+
+} // namespace game
