@@ -61,7 +61,7 @@ blob:
     rest: {clip: wobble}
     blush: {clip: wobble, with: {tint: "#00f"}}
 wobble: {frames: 2, layers: [{art: disc, color: $tint, path: {1: [50, 50], 2: [150, 50]}}]}
-Figure: {from: blob, poses: {stay: rest, shy: {pose: blush, frames: 3, then: stay}, end: {pose: rest, then: stop}}}
+Figure: {from: blob, poses: {stay: rest, shy: {pose: blush, frames: 3, then: stay}, end: {pose: rest, start: 17, then: stop}}}
 Route: {frames: 9, layers: [{clip: blob, y: 100, acts: {1: rest, 4: blush, 8: ~}}]}
 )");
   Clip &figure = clips.add("Figure"), &route = clips.add("Route");
@@ -71,7 +71,7 @@ Route: {frames: 9, layers: [{clip: blob, y: 100, acts: {1: rest, 4: blush, 8: ~}
     return frames;
   };
   EXPECT_THAT(framesFrom("shy"), ElementsAre(4, 5, 6, 1, 2, 1));
-  EXPECT_THAT(framesFrom("end"), ElementsAre(8, 9, 9, 9, 9, 9));
+  EXPECT_THAT(framesFrom("end"), ElementsAre(17, 18, 18, 18, 18, 18));
 
   for (const auto& [frame, x, color] : {std::tuple(2, 150, 0xffff0000), {4, 50, 0xff0000ff}, {8, 50, 0u}}) {
     route.stopAt(frame);

@@ -28,7 +28,7 @@ std::vector<Scope> turnsOf(const Value& layer) {
   const Value each = layer["each"];
   if (!each) return {layer.scope()};
   const bool counted = !each.isList() && !each.isMap();
-  const auto items = counted ? std::vector<Value>(size_t(std::max(each.number(), 0.0))) : each.items();
+  const auto items = counted ? std::vector<Value>(size_t(std::max(each.number(), 0.0))) : each.rows();
   std::vector<Scope> scopes;
   for (const Value& item : items) {
     Scope scope = bake::bind(layer.scope(), "i", each.reworded(std::to_string(scopes.size() + 1)));

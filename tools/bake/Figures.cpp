@@ -17,7 +17,7 @@ void schedule(engine::Layer& pose, int first, int last, int frames) {
 
 /// The layer for a choice: a name from the repertoire, {pose: name, ...} with changes, or a layer of its own.
 Fields Compiler::choosePose(const Value& choice, const Definition& figure) const {
-  if (choice.isMap()) checkKeys(choice, layerKeys + " pose then");
+  if (choice.isMap()) checkKeys(choice, layerKeys + " pose start then");
   Fields layer = choice.isMap() ? choice.fields() : Fields{{"pose", choice}};
   const Value name = get(layer, "pose");
   if (!name) return layer;
@@ -59,7 +59,9 @@ std::vector<engine::Layer> Compiler::layOutPoses(Symbol& symbol, const Definitio
     const Layer& layer = layers.emplace_back(compilePose(choice, figure, context));
     const int cycle = layer.kind == Layer::Kind::Clip ? set_.symbols[size_t(layer.content)].frames : 1;
     const int length = int(choice["frames"].numberOr(cycle));
-    symbol.labels[label.text()] = next;
+    const int start = int(choice["start"].numberOr(next));
+    if (start < next) choice.fail("'" + label.text() + "' cannot start before frame " + std::to_string(next));
+    next = symbol.labels[label.text()] = start;
     spans.emplace_back(next, next + length);
     next += length + 1;
   }

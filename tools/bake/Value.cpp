@@ -184,8 +184,15 @@ engine::Color Value::color() const {
 std::vector<Value> Value::items() const {
   if (!isList()) return *this ? std::vector{*this} : std::vector<Value>{};
   std::vector<Value> result;
-  for (const auto& item : node_->items)
-    for (Value& inner : Value(item, scope_).items()) result.push_back(std::move(inner));
+  for (const Value& row : rows())
+    for (Value& inner : row.items()) result.push_back(std::move(inner));
+  return result;
+}
+
+std::vector<Value> Value::rows() const {
+  if (!isList()) return items();
+  std::vector<Value> result;
+  for (const auto& item : node_->items) result.emplace_back(item, scope_);
   return result;
 }
 

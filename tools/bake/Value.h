@@ -62,6 +62,8 @@ public:
 
   /// Nested lists are flattened; a single value is a list of one, and an absent one a list of none.
   std::vector<Value> items() const;
+  /// The items of a list as they stand.
+  std::vector<Value> rows() const;
   std::vector<std::pair<Value, Value>> entries() const;
   /// Only the keys, for a map whose values are not ready to be filled in.
   std::vector<Value> keys() const;
