@@ -1,5 +1,8 @@
 #include "drive/Commands.h"
 #include "drive/RandomPlayer.h"
+#include "game/common/BitmapDataMaster.h"
+#include "game/common/Tables.h"
+#include "game/play/MainScene.h"
 #include "game/stages/Stages.h"
 
 #include <gmock/gmock.h>
@@ -28,6 +31,8 @@ std::set<std::string> walkthroughNames() {
   for (const auto& file : fs::directory_iterator(walkthroughs, noFolder)) names.insert(file.path().stem());
   return names;
 }
+
+std::string stageName(const testing::TestParamInfo<int>& stage) { return "stage" + std::to_string(stage.param); }
 
 int fromEnvironment(const char* name, int otherwise) {
   const char* value = std::getenv(name);
@@ -71,7 +76,48 @@ TEST_P(RandomPlayer, ClearsWithFiveGoods) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Every, RandomPlayer, testing::ValuesIn(puzzleStages()),
-                         [](const auto& stage) { return "stage" + std::to_string(stage.param); });
+INSTANTIATE_TEST_SUITE_P(Every, RandomPlayer, testing::ValuesIn(puzzleStages()), stageName);
+
+using Stage = testing::TestWithParam<int>;
+
+// The game passes over a missing picture or hint in silence.
+TEST_P(Stage, HasItsPicturesAndHints) {
+  const int no = GetParam();
+  drive::Driver driver;
+  driver.enter(no);
+  game::BitmapDataMaster& pictures = *driver.main().bitmapDataMaster;
+  game::Tables& tables = *driver.main()._tables;
+
+  EXPECT_TRUE(pictures.getHoukaiData(no) && pictures.getMihonData(no));
+  for (int part = 1; part <= 4; ++part) EXPECT_TRUE(pictures.getClearParts(no, part)) << part;
+  for (int hint = 1; hint <= 3; ++hint)
+    EXPECT_THAT(tables.getHintData((no - 1) * 3 + hint, tables.HINT_TEXT), testing::Not(testing::AnyOf("", "null")));
+}
+
+TEST_P(Stage, HasTapAreasThatAFingerCanFind) {
+  constexpr double smallest = 48;
+  drive::Driver driver;
+  driver.enter(GetParam());
+  for (const engine::Clip* clip : driver.stageScreen().mcVec) {
+    if (!clip) continue;
+    ASSERT_TRUE(clip->hitArea()) << clip->name();
+    EXPECT_GE(std::min(clip->hitArea()->width(), clip->hitArea()->height()), smallest) << clip->name();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Every, Stage, testing::ValuesIn(puzzleStages()), stageName);
+
+TEST(Items, HaveThePicturesThatTheirRowsAskFor) {
+  drive::Driver driver;
+  driver.enter(1);
+  game::BitmapDataMaster& pictures = *driver.main().bitmapDataMaster;
+  game::Tables& tables = *driver.main()._tables;
+  for (int item = 1; item <= game::finalStageNo * game::StageScreen::maxClickableClips; ++item) {
+    const std::string kinds =
+        tables.getItemData(item, tables.ITEM_GET_KIND) + tables.getItemData(item, tables.ITEM_MOVE_KIND);
+    EXPECT_EQ(bool(pictures.getItemData(0, item)), kinds.find_first_of("12") != kinds.npos) << item;
+    EXPECT_EQ(bool(pictures.getItemData2(0, item)), kinds.find('2') != kinds.npos) << item;
+  }
+}
 
 } // namespace
