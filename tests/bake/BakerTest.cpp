@@ -52,6 +52,14 @@ Shelf:
   EXPECT_FALSE(shelf.child("cat").visible());
 }
 
+TEST(Baker, ABorrowedDrawingKeepsThePartsOfItsOwnFile) {
+  TestClips clips("{export: [A], A: {layers: [{art: borrowed}]}}", R"(<svg xmlns="http://www.w3.org/2000/svg">
+    <circle id="disc" r="2"/>
+    <use id="borrowed" href="shapes.svg#twoDiscs"/>
+  </svg>)");
+  EXPECT_NEAR(clips.add("A").localBounds().height, 40, 8);
+}
+
 TEST(Baker, PosesLoopOrLeadOnAndActsFollowTheParent) {
   TestClips clips(R"(
 export: [Figure, Route]

@@ -18,12 +18,14 @@ public:
   static constexpr const char* shapes = R"(<svg xmlns="http://www.w3.org/2000/svg">
     <circle id="disc" r="20" fill="currentColor"/>
     <circle id="ring" r="20" fill="none" stroke="#000" stroke-width="8"/>
+    <g id="twoDiscs"><use href="#disc"/><use href="#disc" x="100"/></g>
   </svg>)";
 
   explicit TestClips(const std::string& yaml, const std::string& svg = shapes) {
     for (const char* folder : {"clips", "art"}) std::filesystem::create_directory(sources_.path() / folder);
     engine::writeFile(sources_.path() / "clips/test.yaml", yaml);
     engine::writeFile(sources_.path() / "art/test.svg", svg);
+    engine::writeFile(sources_.path() / "art/shapes.svg", shapes);
     const auto font = typeface();
     bake::Baker baker(sources_.path(), "test", font);
     set_ = engine::ClipSet::finish(engine::decodeClipSet(engine::encode(baker.bakeClips())), font);

@@ -23,6 +23,18 @@ void forEachBetween(const std::string& svg, std::string_view open, char close,
   }
 }
 
+void replaceAll(std::string& text, const std::string& from, const std::string& to) {
+  for (size_t at = 0; (at = text.find(from, at)) != text.npos; at += to.size()) text.replace(at, from.size(), to);
+}
+
+/// What stands inside the `<svg>` element, with `prefix` before every id and every reference to one.
+std::string prefixedBody(const std::string& svg, const std::string& prefix) {
+  const size_t start = svg.find('>', svg.find("<svg")) + 1;
+  std::string body = svg.substr(start, svg.rfind("</svg>") - start);
+  for (const std::string lead : {" id=\"", "href=\"#", "url(#"}) replaceAll(body, lead, lead + prefix);
+  return body;
+}
+
 [[noreturn]] void fail(const ArtFile& file, int line, const std::string& message) {
   throw std::runtime_error(file.path.string() + ":" + std::to_string(line) + ": " + message);
 }
@@ -66,6 +78,7 @@ const ArtFile& Sources::artFile(const std::string& set) {
     if (!file.lineOfId.emplace(id, line).second) fail(file, line, "the id '" + id + "' is given twice");
   });
   checkReferences(file);
+  embedBorrowedArt(file);
   return file;
 }
 
@@ -78,6 +91,20 @@ void Sources::checkReferences(const ArtFile& file) {
   };
   forEachBetween(file.svg, "href=\"", '"', check);
   forEachBetween(file.svg, "url(", ')', check);
+}
+
+// The SVG renderer would look for the parts of a borrowed drawing in the file that borrows it, and leave them out.
+void Sources::embedBorrowedArt(ArtFile& file) {
+  std::set<std::string> lenders;
+  forEachBetween(file.svg, "href=\"", '#', [&](const std::string& lender, int) {
+    if (!lender.empty()) lenders.insert(lender);
+  });
+  for (const std::string& lender : lenders) {
+    const std::string set = std::filesystem::path(lender).stem(), prefix = set + "--";
+    replaceAll(file.svg, "href=\"" + lender + "#", "href=\"#" + prefix);
+    if (const size_t end = file.svg.rfind("</svg>"); end != file.svg.npos)
+      file.svg.insert(end, prefixedBody(artFile(set).svg, prefix));
+  }
 }
 
 } // namespace bake

@@ -31,6 +31,7 @@ public:
 private:
   const ArtFile& artFile(const std::string& set);
   void checkReferences(const ArtFile& file);
+  void embedBorrowedArt(ArtFile& file);
   std::string readIfPresent(const std::filesystem::path& file);
 
   std::filesystem::path assets_;
