@@ -6,7 +6,8 @@ namespace game {
 
 /// The petrol station. Its sign has lost two letters and its road a stretch of line. A muddy car blocks the wash, which
 /// lacks its button; once that car has gone, a farmer's truck pulls in with the station's flag stuck in its hay. It can
-/// only be refuelled when the front pump has been cut loose from its balloons, and the scissors lie under the rear pump.
+/// only be refuelled when the front pump has been cut loose from its balloons, and the scissors lie under the rear
+/// pump.
 class Stage3 : public StageBase {
 public:
   Stage3() : StageBase("stage3.Stage3", tableNo) {}
