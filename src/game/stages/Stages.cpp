@@ -5,6 +5,7 @@
 #include "game/stages/Stage3.h"
 #include "game/stages/Stage4.h"
 #include "game/stages/Stage5.h"
+#include "game/stages/Stage6.h"
 #include "game/stages/Stage7.h"
 
 namespace game {
@@ -21,6 +22,7 @@ const std::map<int, std::shared_ptr<StageBase> (*)()> stages = {
     {3, create<Stage3>}, // petrol station
     {4, create<Stage4>}, // Santa's house
     {5, create<Stage5>}, // game arcade
+    {6, create<Stage6>}, // flower shop
     {7, create<Stage7>}, // circus
 };
 

@@ -1,0 +1,237 @@
+#include "game/stages/Stage6.h"
+
+namespace game {
+namespace {
+
+void showAndStart(Clip& clip) {
+  clip.show();
+  clip.playFrom("start");
+}
+
+} // namespace
+
+void Stage6::mcDown(int no, Point point) {
+  if (const int item = itemOf(no); withinReach(item)) pick(item, point);
+}
+
+bool Stage6::withinReach(int itemNo) const {
+  switch (itemNo) {
+  case Axe:
+  case Medicine:
+  case Light:
+    return true;
+  case Scissors:
+    return mame.currentFrame() >= mame.frameOf("firstStroke");
+  case Powder:
+    return fallingPowder.atEnd();
+  default: // the frog's leaf
+    return false;
+  }
+}
+
+Clip* Stage6::getTarget(int itemNo) {
+  switch (itemNo) {
+  case Axe:
+    return &mame;
+  case Scissors:
+    return &ki;
+  case Medicine:
+    return &flower;
+  case Light:
+    return &lp;
+  case Powder:
+    return &flowers1;
+  default:
+    return nullptr;
+  }
+}
+
+void Stage6::next(int itemNo, int slot) {
+  switch (itemNo) {
+  case Axe:
+    mameEvent.advance();
+    break;
+  case Scissors:
+    kiEvent.advance();
+    break;
+  case Medicine:
+    flowerEvent.advance();
+    break;
+  case Light:
+    lp.stopAt("lit");
+    good(lp.child("dummy"));
+    break;
+  case Powder:
+    konaEvent.advance();
+    break;
+  default:
+    return;
+  }
+  consume(slot);
+}
+
+void Stage6::step() {
+  // One sound under four names, so that no pop cuts off the one before.
+  static constexpr BedCue firstBed[] = {
+      {5, "kona2"}, {7, nullptr, "se_kona"}, {9, "kona3"}, {11, nullptr, "se_kona2"}, {15, nullptr, "se_kona3"}};
+  static constexpr BedCue secondBed[] = {{5, "kona2"},
+                                         {6, "kona3"},
+                                         {7, "kona4", "se_kona"},
+                                         {9, "kona5"},
+                                         {11, "kona6", "se_kona2"},
+                                         {15, nullptr, "se_kona3"},
+                                         {19, nullptr, "se_kona4"}};
+  stepBeanstalk();
+  stepTree();
+  stepRafflesia();
+  stepOldMan();
+  stepSprinkle();
+  stepBed(flowers1, flowers1Event, firstBed);
+  stepBed(flowers2, flowers2Event, secondBed);
+}
+
+void Stage6::stepBeanstalk() {
+  switch (mameEvent.state()) {
+  case Job::Start:
+    mame.playFrom("start");
+    showAndStart(mame.child("axe"));
+    mameEvent.advance();
+    break;
+  case Job::Working:
+    if (mame.at("firstStroke") || mame.at("secondStroke")) playSE("se_axe");
+    if (mame.at("leavesDroop")) ojiEvent.advance();
+    if (mame.at("shootsOff")) playSE("se_mame");
+    if (!mame.atEnd()) break;
+    mame.hide();
+    good(mame.child("dummy2"));
+    mameEvent.advance();
+    break;
+  default:
+    break;
+  }
+}
+
+void Stage6::stepTree() {
+  switch (kiEvent.state()) {
+  case Job::Start:
+    ki.playFrom("start");
+    ki.child("hasami").playFrom("start");
+    kiEvent.advance();
+    break;
+  case Job::Working:
+    if (ki.at("firstCut") || ki.at("secondCut")) playSE("se_hasami");
+    if (!ki.atEnd()) break;
+    good(ki.child("dummy2"));
+    kiEvent.advance();
+    break;
+  default:
+    break;
+  }
+}
+
+void Stage6::stepRafflesia() {
+  switch (flowerEvent.state()) {
+  case Job::Start:
+    flower.playFrom("start");
+    showAndStart(flower.child("yakuhin"));
+    flowerEvent.advance();
+    break;
+  case Job::Working:
+    if (flower.at("sprayed")) playSE("se_flower");
+    if (!flower.atEnd()) break;
+    flower.hide();
+    good(flower.child("dummy"));
+    flowerEvent.advance();
+    break;
+  default:
+    break;
+  }
+}
+
+void Stage6::stepOldMan() {
+  switch (ojiEvent.state()) {
+  case OldMan::Fall:
+    playSE("se_fall");
+    oji.playFrom("fall");
+    fallingPowder.playFrom("fall");
+    ojiEvent.advance();
+    break;
+  case OldMan::Cheer:
+    if (fallingPowder.atEnd()) cheer();
+    break;
+  case OldMan::Leave:
+    if (oji.at("corner")) ojiWalk.playFrom("walk");
+    if (!oji.atEnd()) break;
+    oji.hide();
+    ojiEvent.advance();
+    break;
+  default:
+    break;
+  }
+}
+
+/// Two hops for joy, and he sets off.
+void Stage6::cheer() {
+  switch (ojiKeikaFrame.tick()) {
+  case 24:
+  case 48:
+    ojiWalk.playFrom("stand");
+    break;
+  case 36:
+  case 60:
+    ojiWalk.playFrom("stay");
+    break;
+  case 72:
+    oji.playFrom("leave");
+    ojiWalk.playFrom("walk2");
+    ojiKeikaFrame.reset();
+    ojiEvent.advance();
+    break;
+  default:
+    break;
+  }
+}
+
+void Stage6::stepSprinkle() {
+  switch (konaEvent.state()) {
+  case Sprinkle::Start:
+    showAndStart(kona);
+    konaEvent.advance();
+    break;
+  case Sprinkle::Pouring:
+    if (kona.at("firstBed")) flowers1Event.advance();
+    if (kona.at("secondBed")) flowers2Event.advance();
+    if (kona.atEnd()) konaEvent.advance();
+    break;
+  case Sprinkle::Admire:
+    if (!konaKeikaFrame.reaches(24)) break;
+    kona.hide();
+    good(flowers1.child("dummy"));
+    konaEvent.advance();
+    break;
+  default:
+    break;
+  }
+}
+
+void Stage6::stepBed(Clip& bed, Machine<Job>& event, std::span<const BedCue> cues) {
+  switch (event.state()) {
+  case Job::Start:
+    bed.playFrom("start");
+    showAndStart(bed.child("kona1"));
+    event.advance();
+    break;
+  case Job::Working:
+    for (const BedCue& cue : cues) {
+      if (!bed.at(cue.frame)) continue;
+      if (cue.sound) playSE(cue.sound);
+      if (cue.puff) showAndStart(bed.child(cue.puff));
+    }
+    if (bed.at(cues.back().frame)) event.advance();
+    break;
+  default:
+    break;
+  }
+}
+
+} // namespace game

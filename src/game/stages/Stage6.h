@@ -1,0 +1,62 @@
+#pragma once
+
+#include "game/play/StageBase.h"
+
+#include <span>
+
+namespace game {
+
+/// The flower shop, where everything has grown but the flowers. A beanstalk has shot up with the old gardener and his
+/// blooming powder on its leaves and his scissors in its coils. The axe frees all three: the scissors then trim the
+/// tree and the powder revives the beds. A spray rids the door of a rafflesia, and a lantern goes back on its hook.
+class Stage6 : public StageBase {
+public:
+  Stage6() : StageBase("stage6.Stage6", tableNo) {}
+
+  void mcDown(int no, Point point) override;
+  Clip* getTarget(int itemNo) override;
+  void next(int itemNo, int slot) override;
+
+private:
+  static constexpr int tableNo = 6;
+  enum Item { Axe = 151, Scissors, Medicine, Light, Powder };
+  /// The course of the beanstalk, the tree, the rafflesia and each bed.
+  enum class Job { Waiting, Start, Working, Done };
+  enum class OldMan { Stranded, Fall, Cheer, Leave, Gone };
+  enum class Sprinkle { Waiting, Start, Pouring, Admire, Done };
+
+  /// On this frame of a bed, a puff of powder lands on it, or a flower pops open, or both.
+  struct BedCue {
+    int frame;
+    const char* puff = nullptr;
+    const char* sound = nullptr;
+  };
+
+  bool withinReach(int itemNo) const;
+  void step() override;
+  void stepBeanstalk();
+  void stepTree();
+  void stepRafflesia();
+  void stepOldMan();
+  void cheer();
+  void stepSprinkle();
+  static void stepBed(Clip& bed, Machine<Job>& event, std::span<const BedCue> cues);
+
+  Clip& mame = child("mame");     ///< the beanstalk
+  Clip& ki = child("ki");         ///< the tree
+  Clip& flower = child("flower"); ///< the rafflesia
+  Clip& lp = child("lp");         ///< the lantern's hook
+  Clip& oji = child("oji");       ///< the old gardener
+  Clip& ojiWalk = child("oji.walk");
+  Clip& fallingPowder = clipOf(Powder);
+  Clip& kona = child("kona"); ///< the powder as it is sprinkled
+  Clip& flowers1 = child("flowers1");
+  Clip& flowers2 = child("flowers2");
+
+  Machine<Job> mameEvent, kiEvent, flowerEvent, flowers1Event, flowers2Event;
+  Machine<OldMan> ojiEvent;
+  Machine<Sprinkle> konaEvent;
+  FrameCounter ojiKeikaFrame, konaKeikaFrame;
+};
+
+} // namespace game
