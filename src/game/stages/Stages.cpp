@@ -7,6 +7,7 @@
 #include "game/stages/Stage5.h"
 #include "game/stages/Stage6.h"
 #include "game/stages/Stage7.h"
+#include "game/stages/Stage8.h"
 
 namespace game {
 namespace {
@@ -24,6 +25,7 @@ const std::map<int, std::shared_ptr<StageBase> (*)()> stages = {
     {5, create<Stage5>}, // game arcade
     {6, create<Stage6>}, // flower shop
     {7, create<Stage7>}, // circus
+    {8, create<Stage8>}, // convenience store
 };
 
 } // namespace
