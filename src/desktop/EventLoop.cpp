@@ -11,7 +11,7 @@ constexpr double frameMs = 1000.0 / engine::Runtime::nominalFrameRate;
 /// A drag is redrawn between frames, but not for every twitch of a fast mouse.
 constexpr double shortestRedrawMs = 8;
 /// While nothing moves, this is often enough to notice that the player is back.
-constexpr int idleMs = 80;
+constexpr int idleMs = 200;
 constexpr int mouseFinger = -1;
 
 } // namespace
