@@ -2,6 +2,8 @@
 
 #include "game/Main.h"
 
+#include <algorithm>
+
 namespace desktop {
 
 using namespace game::AdmobFunctions;
@@ -38,6 +40,8 @@ void AdvertCards::poll() {
     if (onStatus) onStatus("advert " + std::to_string(status), "{\"what\":" + std::to_string(status) + "}");
   }
 }
+
+bool AdvertCards::holdsTheGame() const { return card_ || std::ranges::count(statuses_, closeStatus_) > 0; }
 
 // The game waits for a close after every show that it asks for, so a show that cannot happen reports one too.
 
@@ -82,7 +86,7 @@ void AdvertCards::runFrame() {
 }
 
 bool AdvertCards::take(const engine::Touch& touch) {
-  if (!card_) return touch.phase == engine::Touch::Phase::Begin && display_.hitTest(touch.position);
+  if (!card_) return touch.phase == engine::Touch::Phase::Begin && (holdsTheGame() || display_.hitTest(touch.position));
   display_.touch(touch);
   return true;
 }

@@ -22,6 +22,8 @@ public:
   const engine::Display& display() const { return display_; }
   /// The video or interstitial on show, if any.
   engine::Clip* card() const { return card_.get(); }
+  /// From a card's opening until its close has been delivered.
+  bool holdsTheGame() const;
 
 private:
   using Status = game::AdmobPrivateConst::Status;

@@ -27,24 +27,35 @@ Host::~Host() {
 void Host::poll() {
   if (adverts_->card()) runtime_.display.cancelTouches();
   adverts_->poll();
+  resumeIfDue();
   http_->poll();
   runtime_.poll();
 }
 
 void Host::runFrame() {
   runtime_.runFrame();
-  adverts_->runFrame();
+  if (inFront_) adverts_->runFrame();
 }
 
-bool Host::animating() const { return runtime_.frameRate > 0 || adverts_->card(); }
+bool Host::animating() const { return runtime_.frameRate > 0 || (inFront_ && adverts_->card()); }
 
 void Host::touch(const engine::Touch& touch) {
   if (!adverts_->take(touch)) runtime_.display.touch(touch);
 }
 
 void Host::setActive(bool active) {
-  if (!active) runtime_.display.cancelTouches();
-  (active ? runtime_.onActivate : runtime_.onDeactivate).emit();
+  inFront_ = resumeDue_ = active;
+  if (active) return resumeIfDue();
+  runtime_.display.cancelTouches();
+  runtime_.onDeactivate.emit();
+}
+
+/// The player comes back to the card, and to the game only once it has heard how the card ended. Otherwise the music
+/// would play under the card, and a long absence would take away the stage that is waiting for its reward.
+void Host::resumeIfDue() {
+  if (!resumeDue_ || adverts_->holdsTheGame()) return;
+  resumeDue_ = false;
+  runtime_.onActivate.emit();
 }
 
 void Host::draw(engine::Canvas& canvas, const engine::Rect& viewport) const {

@@ -27,6 +27,7 @@ public:
   /// Whether anything moves, so that frames are worth running.
   bool animating() const;
   void touch(const engine::Touch& touch);
+  /// Out of the front, an advert card waits for the player too.
   void setActive(bool active);
   void draw(engine::Canvas& canvas, const engine::Rect& viewport) const;
 
@@ -36,11 +37,15 @@ public:
   const CurlHttp& http() const { return *http_; }
 
 private:
+  void resumeIfDue();
+
   platform::Platform platform_;
   engine::Runtime runtime_;
   std::shared_ptr<CurlHttp> http_ = std::make_shared<CurlHttp>();
   std::shared_ptr<AdvertCards> adverts_ = std::make_shared<AdvertCards>(runtime_);
   std::shared_ptr<game::Main> main_;
+  bool inFront_ = true;
+  bool resumeDue_ = false; ///< back in front, and the game has not been told yet
 };
 
 } // namespace desktop

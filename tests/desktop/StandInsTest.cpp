@@ -3,6 +3,7 @@
 #include "game/save/MySqlLite.h"
 #include "game/services/AdManager.h"
 #include "game/services/AdmobAdvert.h"
+#include "support/OverlayGame.h"
 
 #include <gmock/gmock.h>
 
@@ -40,6 +41,44 @@ TEST(AdvertCards, AVideoUnlocksAHintOnlyWhenWatchedToItsEnd) {
   awaitClose(game);
   EXPECT_TRUE(firstHintUnlocked(game));
   EXPECT_THAT(game.state().overlays, ElementsAre("videoReward"));
+}
+
+TEST(AdvertCards, AVideoWaitsForThePlayerAndPaysHoweverLongTheyWereAway) {
+  for (const int secondsAway : {5, 1000}) {
+    drive::Driver game;
+    game.enter(1);
+    game.tap("hintButton");
+    game.step(10);
+    game.host().setActive(false);
+    game.step(200);
+    game.away(secondsAway);
+    ASSERT_TRUE(game.host().adverts().card());
+    EXPECT_FALSE(game.host().animating());
+
+    game.host().setActive(true);
+    game.step();
+    EXPECT_TRUE(game.state().suspended) << "no music under the card";
+    awaitClose(game);
+    EXPECT_FALSE(game.state().suspended);
+    EXPECT_TRUE(firstHintUnlocked(game));
+  }
+}
+
+TEST(AdvertCards, AnImpatientPlayerSeesOneInterstitialAndThenTheNextScene) {
+  support::OverlayGame game(
+      with(R"({"adverts": {"interstitial": true}, "remoteSettings": {"ads_inter_count_step1": 1}})"));
+  game.main().adManager->initIntersitial();
+  game.earnAllStars();
+  game.runUntil([&] { return !game.state().overlays.empty(); }, "the clear screen");
+  game.tapWhenIn("clearMC.stageSelectButton");
+  const engine::Point button = game.find("clearMC.stageSelectButton").displayPosition();
+  while (game.advertShows()) {
+    game.step();
+    game.down(button);
+    game.up(button);
+    ASSERT_EQ(std::ranges::count(game.system().traced, "analytics: event inter_show 'success'"), 1);
+  }
+  EXPECT_EQ(game.nextScene(), "StageSelectScene");
 }
 
 TEST(AdvertCards, AnInterstitialRunsWhileTheGameIsSuspendedForIt) {

@@ -51,9 +51,11 @@ void StageSelectScene::_start() {
 }
 
 void StageSelectScene::initQuorin() {
-  main.adManager->initBanner(lifetime.guard([this] { main.adManager->showBanner(); }));
+  main.adManager->initBanner(lifetime.guard([this] { bannerLoaded(); }));
   main.adManager->initIntersitial();
 }
+
+void StageSelectScene::bannerLoaded() { main.adManager->showBanner(); }
 
 void StageSelectScene::startAdverts() {
   constexpr int idleSeconds = 60;
@@ -85,8 +87,8 @@ void StageSelectScene::fitToDisplay() {
 void StageSelectScene::registerTaps() {
   MyClickManager& taps = *main.myClickManager;
   taps.addPlainButton(soundButton, [this] { onSoundButton(); });
-  taps.addPlainButton(nextButton, [this] { onArrow(Pages::Direction::Next); });
-  taps.addPlainButton(prevButton, [this] { onArrow(Pages::Direction::Previous); });
+  taps.addPlainButton(nextButton, [this] { onNextButton(); });
+  taps.addPlainButton(prevButton, [this] { onPrevButton(); });
   taps.addPlainButton(pages.stageButtonFinal.dummy, [this] { onFinalStageButton(); });
   for (const StageButton& tile : pages.stageSelectButtonVec) {
     taps.addPlainButton(tile.dummy, [this, no = tile.no] { onStageButton(no); });
@@ -129,7 +131,7 @@ void StageSelectScene::onFinalStageButton() {
     finalStageCaution._start();
 }
 
-void StageSelectScene::onArrow(Pages::Direction direction) {
+void StageSelectScene::turnPage(Pages::Direction direction) {
   main.soundMaster->playSE("se_ya");
   allowChoosing(false);
   if (!pages.turn(direction)) return;

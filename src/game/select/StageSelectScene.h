@@ -22,6 +22,7 @@ public:
 
 private:
   void initQuorin();
+  void bannerLoaded();
   void startAdverts();
   /// The cross-promotion: once in a run, and never in the first.
   void initQuorinCross();
@@ -33,9 +34,11 @@ private:
 
   void onStageButton(int stageNo);
   void onFinalStageButton();
-  void onArrow(Pages::Direction direction);
+  void onNextButton() { turnPage(Pages::Direction::Next); }
+  void onPrevButton() { turnPage(Pages::Direction::Previous); }
   void onSoundButton();
 
+  void turnPage(Pages::Direction direction);
   void driftBackground();
   void pollIntro();
   void pollCaution();

@@ -167,8 +167,8 @@ void AdManager::interShowed() {
 
 void AdManager::_videoStart() {
   fukki_no_ad = auto_active_ng = 1;
-  makeWayForNetworkAdvert();
   MainShori::_chudan(main);
+  makeWayForNetworkAdvert();
 }
 
 void AdManager::_videoEnd() {

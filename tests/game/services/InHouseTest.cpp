@@ -2,6 +2,7 @@
 #include "drive/Driver.h"
 #include "game/Main.h"
 #include "game/common/MyClickManager.h"
+#include "game/save/SaveKeys.h"
 #include "game/services/AdManager.h"
 #include "game/services/inhouse/Appjisha.h"
 #include "game/services/inhouse/InterAdMC.h"
@@ -13,6 +14,15 @@ namespace {
 
 using namespace testing;
 using Area = platform::WebView::Area;
+
+/// A slot as it would be with the in-house banners switched on.
+struct LoadingSlot : game::Ad {
+  explicit LoadingSlot(game::Main& main) : Ad(main, "http://maker.test/page?id=1", 30, 100, 100) {
+    _set_position_old(0, 0, 100, 100);
+  }
+  void _reload() override { loads += loadPage(); }
+  int loads = 0;
+};
 
 class InHouse : public Test {
 protected:
@@ -78,6 +88,50 @@ TEST_F(InHouse, AStartedSlotShowsAGoodPageAndHidesABadOne) {
   finishLoading(slot, "404");
   EXPECT_EQ(viewOf(slot).area.y, -2000);
   EXPECT_THAT(events, ElementsAre(DISPLAY_OK, DISPLAY_NG));
+}
+
+TEST_F(InHouse, ASlotReloadsOnItsPeriodWhileShownAndAtEveryTickOnceFailed) {
+  LoadingSlot slot(main);
+  const auto loadsIn = [&](int ticks) {
+    for (slot.loads = 0; ticks > 0; --ticks) game.away(10);
+    return slot.loads;
+  };
+  slot._start();
+  finishLoading(slot, "Our games");
+  EXPECT_EQ(loadsIn(2), 0);
+  EXPECT_EQ(loadsIn(4), 2);
+
+  game.host().setActive(false);
+  EXPECT_EQ(loadsIn(6), 0);
+  game.host().setActive(true);
+  slot._onActive();
+  EXPECT_EQ(loadsIn(3), 1);
+
+  slot._stop();
+  EXPECT_EQ(loadsIn(6), 0);
+  slot._start_no_reload(nullptr);
+  EXPECT_EQ(loadsIn(6), 0);
+  finishLoading(slot, "Not Found");
+  EXPECT_EQ(loadsIn(2), 2);
+}
+
+TEST_F(InHouse, ASlotKeepsListedLinksInItsViewAndHandsOtherWebLinksToTheSystem) {
+  LoadingSlot slot(main);
+  slot._start();
+  finishLoading(slot, "Our games");
+  const auto& mayGoTo = viewOf(slot).mayGoTo;
+  EXPECT_TRUE(mayGoTo("http://shop.test/")) << "without a list, no link counts as a tap";
+
+  ads.adNG.reset();
+  platform::LocalStore list(main.runtime.platform.storage, game::blockedAdvertLinks.store);
+  list.set(game::blockedAdvertLinks.key, platform::LocalStore::Texts{" ", " frames.test "});
+  list.flush();
+  ads.adNG = std::make_unique<game::AD_NG>("", main);
+  EXPECT_TRUE(mayGoTo("http://frames.test/1"));
+  EXPECT_TRUE(mayGoTo(slot.adUrl));
+  EXPECT_FALSE(mayGoTo("file:///etc/passwd"));
+  EXPECT_FALSE(mayGoTo("http://shop.test/"));
+  EXPECT_THAT(game.system().openedUrls, ElementsAre("http://shop.test/"));
 }
 
 TEST_F(InHouse, ThePanelWatchesForTouchesOnRequestButNeverShows) {

@@ -22,7 +22,7 @@ public:
   /// Reloads if the page is missing or old.
   void _reload_sec_over();
   /// This is where the in-house banners are switched off: it would call `loadPage`.
-  void _reload() {}
+  virtual void _reload() {}
 
   void _set_position(const engine::DisplayObject& placeholder);
   void _set_position_old(double x, double y, double width, double height);
