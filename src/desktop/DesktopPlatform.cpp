@@ -48,6 +48,7 @@ void DesktopSystem::trace(const std::string& line) {
   if (onTrace) onTrace(line);
 }
 
+// No command line is put together: SDL hands the address to the system's opener as one argument.
 bool DesktopSystem::openUrl(const std::string& url) { return !url.starts_with('-') && SDL_OpenURL(url.c_str()) == 0; }
 
 void DesktopSystem::setClipboard(const std::string& text) { SDL_SetClipboardText(text.c_str()); }

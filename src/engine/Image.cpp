@@ -92,4 +92,9 @@ const Pixels& Image::pixels() const {
   return *kept_;
 }
 
+void Image::dispose() const {
+  kept_.reset();
+  std::exchange(halfSizeAlpha_, {});
+}
+
 } // namespace engine

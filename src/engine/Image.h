@@ -48,6 +48,8 @@ public:
   const Pixels& pixels() const;
   /// For one use, such as an upload: nothing is kept.
   Pixels copyOfPixels(int halvings = 0) const { return kept_ ? halved(*kept_, halvings) : make_(halvings); }
+  /// Frees the pixels that were kept. Whoever looks again has them worked out anew.
+  void dispose() const;
 
 private:
   int width_, height_, density_;

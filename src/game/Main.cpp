@@ -23,6 +23,7 @@
 #include "game/shell/Pro.h"
 #include "game/shell/SceneController.h"
 #include "game/shell/Splash.h"
+#include "game/sound/SoundDG.h"
 #include "game/sound/SoundMaster.h"
 #include "platform/LocalStore.h"
 
@@ -40,6 +41,16 @@ Main* instance = nullptr;
 Main::Main(engine::Runtime& runtime) : runtime(runtime) {
   if (instance) return;
   instance = this;
+  try {
+    startUp();
+  } catch (...) {
+    // No destructor will run, and the next game must not take this one for alive.
+    instance = nullptr;
+    throw;
+  }
+}
+
+void Main::startUp() {
   myDB = std::make_unique<MyDB>(runtime);
   myMovie = std::make_unique<MyMovie>(runtime);
   so = &MySqlLite::getLocal(appPrefix);
@@ -54,6 +65,7 @@ Main::Main(engine::Runtime& runtime) : runtime(runtime) {
   myClickManager = std::make_unique<MyClickManager>(pressBrightness);
   pro = std::make_unique<Pro>(*this);
   soundMaster = std::make_unique<SoundMaster>(*this);
+  SoundDG::regist();
   bitmapDataMaster = std::make_unique<BitmapDataMaster>(*this);
   _tables = std::make_unique<Tables>();
   textManager = std::make_unique<TextManager>(*this);
@@ -95,6 +107,7 @@ void Main::save_first_launch() {
 void Main::createSceneController() {
   sceneController = std::make_unique<SceneController>(*this);
   sceneController->autoDelFlg = true;
+  sceneController->disposeFlg = false; // the cached pictures are shared between scenes
   sceneController->set_fps_ok_per(80);
   sceneController->set_fps_ok_sec(1);
   sceneController->registScence<TitleScene>(SceneClass::TitleScene);

@@ -21,8 +21,10 @@ class MySqlLite;
 class MyTweet;
 class Pro;
 class SceneController;
+class SoundDG;
 class SoundMaster;
 class Tables;
+class TextLoader;
 class TextManager;
 class UMeng;
 class VideoRewardsPlus;
@@ -54,6 +56,12 @@ public:
   void call_zengamen_stop(int reason);
   void call_zengamen_ng();
   void call_appJisha_stop(int reason);
+
+  // Hooks that nothing calls.
+  void initBugly();
+  void initReyun();
+  void _ad_disp_ok(Ad&) {}
+  void _ad_disp_ng(Ad&) {}
 
   engine::Runtime& runtime;
 
@@ -94,13 +102,20 @@ public:
   std::unique_ptr<MyClickManager> myClickManager;
   std::unique_ptr<Pro> pro;
   std::unique_ptr<SoundMaster> soundMaster;
+  std::unique_ptr<SoundDG> soundDG;
   std::unique_ptr<BitmapDataMaster> bitmapDataMaster;
   std::unique_ptr<Tables> _tables;
   std::unique_ptr<TextManager> textManager;
   std::unique_ptr<VideoRewardsPlus> videoRewards;
 
+  // Places for services that this game does without; never set.
+  Ad *ad_header = nullptr, *ad_fotter = nullptr;
+  std::shared_ptr<void> tracking;
+  TextLoader* textLoader = nullptr;
+
 private:
-  // The steps of the start-up.
+  void startUp();
+  // Its steps.
   void followLifecycle();
   void createAdvertLayer();
   void setUpInHouseAdverts();

@@ -89,4 +89,8 @@ void Main::call_zengamen_ng() { adManager->_adActiveAll(); }
 
 void Main::call_appJisha_stop(int) { adManager->_adActiveAll(); }
 
+void Main::initBugly() { trace("initBugly"); }
+
+void Main::initReyun() { trace("initReyun"); }
+
 } // namespace game

@@ -13,16 +13,20 @@ constexpr double distanceKeptPerFrame = 0.58;
 GetItem::GetItem(engine::Clip& clip) : getAnim(clip.child("getAnim")), clip_(clip) { clip_.setInput(false); }
 
 void GetItem::launch(int stage, int item, engine::Point from, engine::Point slotPoint) {
+  clip_.moveTo(from);
+  change(stage, item, slotPoint);
+  clip_.show();
+  clip_.playFrom("get");
+}
+
+void GetItem::change(int stage, int item, engine::Point slotPoint) {
   stageNo = stage;
   itemNo = item;
   showItem();
-  startPoint = from;
+  startPoint = clip_.position();
   endPoint = slotPoint;
   dis = disMax = (endPoint - startPoint).length();
   stat = FLY_STAT_FLYING;
-  clip_.moveTo(from);
-  clip_.show();
-  clip_.playFrom("get");
 }
 
 void GetItem::step(ItemBox& slot) {

@@ -26,6 +26,8 @@ protected:
   ItemPicture getAnim;
 
 private:
+  /// Takes the item on, and plans the flight from where the clip stands.
+  void change(int stage, int item, engine::Point slotPoint);
   void fly();
 
   engine::Clip& clip_;

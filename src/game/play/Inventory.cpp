@@ -74,7 +74,10 @@ void Inventory::onItemBoxButtonDown(int no) {
   if (dragging() || !landed(no)) return;
   catchNo = no;
   Slot& slot = slotAt(no);
-  slot.ghost.change(slot.box.stageNo, slot.box.itemNo, lookInMotion(slot.box.itemNo));
+  if (lookInMotion(slot.box.itemNo) == ItemPicture::Look::Second)
+    slot.ghost.change2(slot.box.stageNo, slot.box.itemNo);
+  else
+    slot.ghost.change(slot.box.stageNo, slot.box.itemNo);
   slot.ghost.clip.show();
   slot.box.clip.hide();
 }

@@ -15,7 +15,7 @@ void ItemPicture::show(int stageNo, int itemNo, Look look) {
   bitmap_.moveTo(bitmap_.localBounds().centre() * -1);
 }
 
-void ItemBox::change(int stage, int item, ItemPicture::Look look) {
+void ItemBox::hold(int stage, int item, ItemPicture::Look look) {
   stageNo = stage;
   itemNo = item;
   stat = ITEM_BOX_STAT_HOLD;

@@ -27,8 +27,9 @@ class ItemBox {
 public:
   explicit ItemBox(engine::Clip& clip) : clip(clip), picture_(clip) { clip.hide(); }
 
-  /// Holds that item from now on.
-  void change(int stage, int item, ItemPicture::Look look = ItemPicture::Look::Normal);
+  /// Holds that item from now on, in its normal look or in its second.
+  void change(int stage, int item) { hold(stage, item, ItemPicture::Look::Normal); }
+  void change2(int stage, int item) { hold(stage, item, ItemPicture::Look::Second); }
 
   engine::Clip& clip;
   int stageNo = 0;
@@ -36,6 +37,8 @@ public:
   ItemBoxStat stat = ITEM_BOX_STAT_EMPTY;
 
 private:
+  void hold(int stage, int item, ItemPicture::Look look);
+
   ItemPicture picture_;
 };
 

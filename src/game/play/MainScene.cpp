@@ -78,11 +78,12 @@ void MainScene::showStage() {
 }
 
 void MainScene::registerButtons() {
-  onTap(backButton, [this] { overlays_.openBackMenu(); });
-  onTap(hintButton, [this] { overlays_.videoReward.onStageHintButton(*this); });
-  onTap(sample_.zoomInButton, [this] { sample_.onZoomInButton(); });
-  onTap(sample_.zoomOutButton, [this] { sample_.onZoomOutButton(); });
-  onTap(tutorial_.tutorialButton, [this] { tutorial_.onTutorialButton(); });
+  MyClickManager& clicks = *main.myClickManager;
+  clicks.addPlainButton(backButton, [this] { onBackButton(); });
+  clicks.addPlainButton(hintButton, [this] { onHintButton(); });
+  clicks.addPlainButton(sample_.zoomInButton, [this] { sample_.onZoomInButton(); });
+  clicks.addPlainButton(sample_.zoomOutButton, [this] { sample_.onZoomOutButton(); });
+  clicks.addPlainButton(tutorial_.tutorialButton, [this] { tutorial_.onTutorialButton(); });
 }
 
 void MainScene::registerPresses() {
@@ -97,15 +98,10 @@ void MainScene::registerPresses() {
   for (int no = 1; no <= std::min(clickable, maxClickableClips); ++no) {
     DisplayObject* found = currentStage->find("mc" + std::to_string(no));
     if (Clip* clip = mcVec[size_t(no)] = found ? found->asClip() : nullptr)
-      onPress(*clip, [this, no](Point at) { currentStage->mcDown(no, at); });
+      onPress(*clip, [this, no](Point at) { onMCButton(no, at); });
   }
   for (int no = 1; no <= Inventory::slotCount; ++no)
     onPress(inventory_.slotClip(no), [this, no](Point) { inventory_.onItemBoxButtonDown(no); });
-}
-
-void MainScene::onTap(Clip& button, std::function<void()> handler) {
-  main.myClickManager->addEventListener(button, [handler = std::move(handler)](const PointerEvent&) { handler(); });
-  main.myClickManager->setDownMeido(button, 0);
 }
 
 void MainScene::onPress(Clip& clip, std::function<void(Point)> handler) {
@@ -125,14 +121,14 @@ void MainScene::_move(Point finger) {
   tap->playAt(finger);
   // A finger on a dialog is not on the picture behind it.
   if (inventory_.dragging() || overlays_.pausing())
-    sample_.mihon.multiDraggableStop();
+    _moveStop();
   else
     sample_.gatePanning(finger);
   if (inventory_.dragging()) inventory_.dragTo(finger);
 }
 
 void MainScene::onItemTempButtonUP() {
-  sample_.mihon.multiDraggableStop();
+  _moveStop();
   inventory_.drop(*currentStage);
 }
 
@@ -156,14 +152,18 @@ void MainScene::stepPause() {
   constexpr int stopCallsPerPause = 2;
   const bool pausing = overlays_.pausing();
   if (!pausing) {
-    if (stopFlg) currentStage->playMC();
+    if (stopFlg) playAnimation();
     stopCount = 0;
   } else if (stopCount < stopCallsPerPause) {
-    currentStage->stopMC();
-    overlays_.releaseBackMenu();
+    stopAnimation();
     ++stopCount;
   }
   stopFlg = pausing;
+}
+
+void MainScene::stopAnimation() {
+  currentStage->stopMC();
+  overlays_.releaseBackMenu();
 }
 
 void MainScene::clearStage() {
@@ -180,7 +180,7 @@ void MainScene::hideWhatIsCovered() {
 void MainScene::_remove() {
   Scene::_remove();
   for (const auto& clip : setAside_) main.myClickManager->removeEventListenerAll(*clip);
-  sample_.mihon.multiDraggableStop();
+  _moveStop();
 }
 
 void MainScene::_delete() {

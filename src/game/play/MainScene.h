@@ -47,13 +47,18 @@ private:
   void showStage();
   void registerButtons();
   void registerPresses();
-  void onTap(Clip& button, std::function<void()> handler);
   void onPress(Clip& clip, std::function<void(Point)> handler);
 
+  void onBackButton() { overlays_.openBackMenu(); }
+  void onHintButton() { overlays_.videoReward.onStageHintButton(*this); }
+  void onMCButton(int no, Point point) { currentStage->mcDown(no, point); }
   void _move(Point finger);
+  void _moveStop() { sample_.mihon.multiDraggableStop(); }
   void onItemTempButtonUP();
 
   void stepPause();
+  void stopAnimation();
+  void playAnimation() { currentStage->playMC(); }
   void clearStage();
   void hideWhatIsCovered();
 

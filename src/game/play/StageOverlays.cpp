@@ -34,10 +34,10 @@ std::vector<std::string> StageOverlays::openNames() const {
 void StageOverlays::poll() {
   pollHintPanel();
   pollClearScreen();
+  if (reviewMC.isOpen() || share.isOpen()) pollReviewAndShare();
   pollBackMenu();
   pollGameOverScreen();
   pollAllClearScreen();
-  if (reviewMC.isOpen() || share.isOpen()) pollReviewAndShare();
 }
 
 void StageOverlays::_delete() {
@@ -54,8 +54,9 @@ void StageOverlays::pollHintPanel() {
 
 void StageOverlays::pollClearScreen() {
   const auto leave = [this](SceneClass scene, int stageNo) {
+    main_.pro->setStageNo(stageNo);
     main_.sceneController->checkInterMovie();
-    leaveFor(scene, stageNo);
+    main_.sceneController->toScene(scene);
   };
   const int stageNo = owner_.getStageNo();
   switch (pollResultScreen(clearMC)) {
@@ -69,6 +70,9 @@ void StageOverlays::pollClearScreen() {
 }
 
 void StageOverlays::pollBackMenu() {
+  // The final stage can end on the very frame in which the menu opens. It then takes the menu out of sight, where
+  // nobody could close it, and the pause would hold the result screen still for ever.
+  if (gameOverMC.isOpen() || allClearMC.isOpen()) return backMenu.closeAtOnce();
   switch (backMenu.poll()) {
   case BackMenu::Yes:
     main_.soundMaster->playSE("se_button");

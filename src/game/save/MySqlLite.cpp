@@ -51,8 +51,8 @@ MySqlLite::MySqlLite(OneSQL& oneSQL, const std::string& prefix)
 
 void MySqlLite::load() {
   SaveData loaded;
-  oneSQL.selectAction("select * from " + table_);
-  while (const std::optional<Row> row = oneSQL.fetchRow()) {
+  selectAction("select * from " + table_);
+  while (const std::optional<Row> row = fetchRow()) {
     if (!row->contains("key") || !row->contains("value")) throw FormatError("a column is missing");
     loaded[row->at("key").toText()] = decode({lookUp(*row, "type").toText(), row->at("value")});
   }

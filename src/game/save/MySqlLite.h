@@ -38,7 +38,33 @@ public:
   /// Copies the database over its backup, if anything was written since the last time.
   void backupEXE() { oneSQL.backupEXE(); }
 
-  /// The files, connections and statement builders, for whoever needs more than keys and values.
+  // For whoever needs more than keys and values; the game does not. `OneSQL` says what each does.
+  using Text = const std::string&;
+  void _open() { oneSQL._open(); }
+  void _close() { oneSQL._close(); }
+  void execute(Text sql, const Parameters& parameters = {}) { oneSQL.execute(sql, parameters); }
+  void selectAction(Text sql, const Parameters& parameters = {}) { oneSQL.selectAction(sql, parameters); }
+  void selectActionMaster(Text sql, const Parameters& parameters = {}) { oneSQL.selectActionMaster(sql, parameters); }
+  std::optional<Row> fetchRow() { return oneSQL.fetchRow(); }
+  int getResultLength() const { return oneSQL.getResultLength(); }
+  void insertAction(Text table, const Row& values) { oneSQL.insertAction(table, values); }
+  void updateAction(Text table, const Row& values, Text where, const Parameters& parameters = {}) {
+    oneSQL.updateAction(table, values, where, parameters);
+  }
+  void deleteAction(Text table, Text where, const Parameters& parameters = {}) {
+    oneSQL.deleteAction(table, where, parameters);
+  }
+  static std::string getNow() { return OneSQL::getNow(); }
+  static std::string getTime() { return OneSQL::getTime(); }
+  std::uint64_t getDBSize() const { return oneSQL.getDBSize(); }
+  std::uint64_t getSpaceSIze() const { return oneSQL.getSpaceSIze(); }
+  const std::filesystem::path& getUserDB_PATH() const { return oneSQL.getUserDB_PATH(); }
+  const std::filesystem::path& getbackupDB_PATH() const { return oneSQL.getbackupDB_PATH(); }
+  const std::filesystem::path& getMsterDB_PATH() const { return oneSQL.getMsterDB_PATH(); }
+  void traceLastSQL() const { oneSQL.traceLastSQL(); }
+  void traceRow(const Row& row) const { oneSQL.traceRow(row); }
+  static bool isDebug() { return true; }
+
   OneSQL& oneSQL;
   /// Traces each key that a flush writes.
   bool traceFlush = false;

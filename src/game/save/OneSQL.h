@@ -78,6 +78,8 @@ private:
   bool restoreBackup();
 
   void placeOnCard(const std::filesystem::path& folder);
+  /// Offers to copy the backup to a card that has no save on it.
+  void backupToSD();
   void importFromMaster(const std::vector<std::string>& tables);
   void modify(const std::string& sql, const Parameters& parameters);
 

@@ -74,8 +74,11 @@ void OneSQL::importFromMaster(const std::vector<std::string>& tables) {
 void OneSQL::placeOnCard(const std::filesystem::path& folder) {
   dbFile_ = folder / dbFile_.filename();
   std::error_code ignored;
-  if (!needsFirstBackup_ && !std::filesystem::exists(dbFile_, ignored))
-    panel_.disp_err_pop(errorMessage::missingFromCard, errorMessage::useBackupButton, [this] { _backup(); });
+  if (!needsFirstBackup_ && !std::filesystem::exists(dbFile_, ignored)) backupToSD();
+}
+
+void OneSQL::backupToSD() {
+  panel_.disp_err_pop(errorMessage::missingFromCard, errorMessage::useBackupButton, [this] { _backup(); });
 }
 
 std::uint64_t OneSQL::getDBSize() const {

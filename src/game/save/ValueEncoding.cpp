@@ -85,16 +85,38 @@ constexpr ArrayKind arrayKinds[] = {
     kind<parseUnsigned>("VUI"), kind<parseCells<parseUnsigned>>("VVUI"),
 };
 
-std::string_view codeOf(const SaveValue& array) {
+/// None for a code that is no array's.
+const ArrayKind* getVectorClass(std::string_view code) {
+  const auto kind = std::ranges::find(arrayKinds, code, &ArrayKind::code);
+  return kind == std::end(arrayKinds) ? nullptr : kind;
+}
+
+std::string_view getVectorPrefix(const SaveValue& array) {
   if (const auto plain = array.vector<SaveValue>(); plain && std::ranges::any_of(*plain, &SaveValue::isArray))
     return "AA";
   return std::ranges::find_if(arrayKinds, [&](const ArrayKind& kind) { return kind.holds(array); })->code;
 }
 
-std::string cellsOf(const SaveValue& inner) {
+std::string arrayTOcsv2(const SaveValue& inner) {
   std::string line;
   for (const SaveValue& cell : elementsOf(inner)) line += cell.toText() + endOfCell;
   return line;
+}
+
+StoredValue arrayTOcsv(const SaveValue& array) {
+  blankUnstorable(array);
+  std::string text;
+  for (const SaveValue& element : elementsOf(array))
+    text += (element.isArray() ? arrayTOcsv2(element) : element.toText()) + endOfLine;
+  return {std::string(getVectorPrefix(array)), text};
+}
+
+/// Reads plain arrays and vectors alike.
+SaveValue csvToVector(std::string text, const std::string& code) {
+  const ArrayKind* kind = getVectorClass(code);
+  if (!kind) throw FormatError("unknown type code '" + code + "'");
+  if (const size_t first = text.find("\r\n"); first != text.npos) text.erase(first, 1);
+  return kind->parse(text);
 }
 
 } // namespace
@@ -105,23 +127,15 @@ void blankUnstorable(const SaveValue& value) {
 }
 
 StoredValue encode(const SaveValue& value) {
-  if (!value.isArray()) return {scalarCode, value.is<bool>() ? value.toText() : value};
-  blankUnstorable(value);
-  std::string text;
-  for (const SaveValue& element : elementsOf(value))
-    text += (element.isArray() ? cellsOf(element) : element.toText()) + endOfLine;
-  return {std::string(codeOf(value)), text};
+  if (value.isArray()) return arrayTOcsv(value);
+  return {scalarCode, value.is<bool>() ? value.toText() : value};
 }
 
 SaveValue decode(const StoredValue& stored) {
-  std::string text = stored.value.toText();
+  const std::string text = stored.value.toText();
   if (stored.type == scalarCode) return stored.value.isNothing() ? SaveValue(nullptr) : parsePlain(text);
-
-  const auto kind = std::ranges::find(arrayKinds, stored.type, &ArrayKind::code);
-  if (kind == std::end(arrayKinds)) throw FormatError("unknown type code '" + stored.type + "'");
   if (stored.value.isNothing()) throw FormatError("an array without a text");
-  if (const size_t first = text.find("\r\n"); first != text.npos) text.erase(first, 1);
-  return kind->parse(text);
+  return csvToVector(text, stored.type);
 }
 
 } // namespace game

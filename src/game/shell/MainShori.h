@@ -25,6 +25,7 @@ public:
   /// Resumes it, unless an advert still holds it.
   static void _active(Main& main, int limitSeconds = longAbsenceSeconds);
   static void _exit(Main& main);
+  static void myTrace(const std::string&) {}
 
 private:
   void playSilence(Main& main, const engine::Sound& dummySound);

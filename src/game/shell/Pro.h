@@ -25,6 +25,9 @@ public:
   /// Whether any stage has been cleared in this run.
   bool getOneStageClear() const { return oneStageClear; }
   void setOneStageClear(bool cleared) { oneStageClear = cleared; }
+  /// No scene uses this.
+  bool getTitleToStageSelect() const { return titleToStageSelect; }
+  void setTitleToStageSelect(bool fromTitle) { titleToStageSelect = fromTitle; }
 
   Main& main;
 
@@ -32,6 +35,7 @@ private:
   int stageNo = 0;
   SavedVector stageSelectSaveDataVec, stageNewClearVec;
   bool oneStageClear = false;
+  bool titleToStageSelect = false;
 };
 
 } // namespace game

@@ -131,7 +131,7 @@ void SceneController::targetSceneCreate() {
 void SceneController::deleteIFScene(IFScene& scene) {
   scene._delete();
   main.myClickManager->removeEventListenerAll(scene);
-  if (autoDelFlg) tearDownScene(scene);
+  if (autoDelFlg) tearDownScene(scene, disposeFlg);
   scene.removeFromParent();
 }
 

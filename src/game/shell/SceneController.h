@@ -64,6 +64,7 @@ public:
   IFScene* getTaikiAndTaikiScene() const { return waiting(1).scene.get(); }
   /// The nearest ancestor of the current scene's class.
   IFScene* getParentScene(const engine::DisplayObject& object) const;
+  void set_scene_change_dispose(bool dispose) { disposeFlg = dispose; }
   void set_debug_on(engine::Point position);
   /// Stops every playing clip of the tree, and lists it in `chudanMC`.
   void chudanDisplayObject(engine::Clip& top);
@@ -72,6 +73,8 @@ public:
 
   /// Whether a deleted scene's display tree is torn down.
   bool autoDelFlg = false;
+  /// Whether that also frees the pixels of its pictures.
+  bool disposeFlg = false;
   bool showInterMovie_FLG = false;
   int pushCnt = 0;
 

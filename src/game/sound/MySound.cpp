@@ -14,14 +14,21 @@ double MySound::Fade::volume() const { return loudest * (direction == Direction:
 
 MySound::MySound(engine::Runtime& runtime, const SoundEntry& entry, std::function<void()> onFadedOut)
     : defVol(std::min(entry.volume, VOLME_250)), runtime_(runtime), asset_(entry.asset), startTime_(entry.startMs),
-      loops_(std::max(entry.plays, 1)), onFadedOut_(std::move(onFadedOut)) {}
-
-const engine::Sound& MySound::soundNew() {
-  if (!sound_) sound_ = runtime_.loadSound(asset_);
-  return *sound_;
+      loops_(std::max(entry.plays, 1)), onFadedOut_(std::move(onFadedOut)) {
+  if (entry.preload) soundNew();
 }
 
-int MySound::soundLen() { return std::max(int((soundNew().lengthMs() - startTime_) / slotMs), 0); }
+bool MySound::soundNew() {
+  try {
+    if (!sound_) sound_ = runtime_.loadSound(asset_);
+  } catch (const std::runtime_error& error) {
+    // The game is playable without a sound.
+    runtime_.platform.system.trace(error.what());
+  }
+  return loaded();
+}
+
+int MySound::soundLen() { return soundNew() ? std::max(int((sound_->lengthMs() - startTime_) / slotMs), 0) : 0; }
 
 void MySound::_play(int fadeInMs) {
   if (!muted_) {
@@ -32,10 +39,10 @@ void MySound::_play(int fadeInMs) {
 }
 
 void MySound::startChannel(double fromMs) {
-  const engine::Sound& sound = soundNew();
+  if (!soundNew()) return;
   if (soundChannel_) soundChannel_->stop();
   const double volume = fade_ && envelope_.empty() ? fade_->volume() : restingVolume();
-  soundChannel_ = runtime_.mixer.play(sound, fromMs, muted_ ? 0 : volume);
+  soundChannel_ = runtime_.mixer.play(*sound_, fromMs, muted_ ? 0 : volume);
   completion_ = soundChannel_->onComplete.connect([this] { onPlaybackComplete(); });
 }
 

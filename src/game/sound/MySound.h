@@ -18,7 +18,7 @@ public:
   MySound& operator=(const MySound&) = delete;
   ~MySound() { _stop(); }
 
-  /// From the start offset, also when it is playing already. Throws if the file is missing or damaged.
+  /// From the start offset, also when it is playing already. A missing or damaged file is traced and stays silent.
   void _play(int fadeInMs = 0);
   /// Also forgets a pause and a fade.
   void _stop();
@@ -58,7 +58,8 @@ private:
     double volume() const;
   };
 
-  const engine::Sound& soundNew();
+  /// False if the file cannot be had.
+  bool soundNew();
   void startChannel(double fromMs);
   void onPlaybackComplete();
   void stepFade();

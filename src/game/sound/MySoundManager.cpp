@@ -9,7 +9,8 @@ MySoundManager::MySoundManager(Main& main)
 
 bool MySoundManager::suspended() const { return main_.chudanFlg == 1; }
 
-void MySoundManager::add(Table& table, const SoundEntry& entry) {
+void MySoundManager::add(Table& table, SoundEntry entry) {
+  entry.preload = false;
   if (!entry.name.empty()) table.try_emplace(std::string(entry.name), main_.runtime, entry, [this] { stopBGM(); });
 }
 

@@ -16,7 +16,7 @@ public:
 
   explicit MySoundManager(Main& main);
 
-  /// The first registration of a name stays.
+  /// The first registration of a name stays. A wish to preload is not passed on.
   void addSE(const SoundEntry& entry) { add(effects_, entry); }
   void addBGM(const SoundEntry& entry) { add(tracks_, entry); }
 
@@ -69,7 +69,7 @@ private:
   using Table = std::map<std::string, MySound, std::less<>>;
 
   bool suspended() const;
-  void add(Table& table, const SoundEntry& entry);
+  void add(Table& table, SoundEntry entry);
   static MySound* find(Table& table, std::string_view name);
   MySound* findOrComplain(Table& table, std::string_view name);
   MySound* effectToShape(std::string_view name);

@@ -11,6 +11,7 @@ struct SoundEntry {
   double startMs;         ///< where every pass begins
   int plays;              ///< passes, back to back
   double volume;
+  bool preload = false; ///< reads the file at once, not at the first play
 };
 
 /// Every background track (BGM) and every sound effect (SE) of the game.

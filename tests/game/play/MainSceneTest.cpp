@@ -107,6 +107,20 @@ TEST(MainScene, TheFinalStageStandsInForTheWholeScreenAndLeavesNoTapsBehind) {
   EXPECT_TRUE(backButton.expired());
 }
 
+TEST(MainScene, AFinalStageThatEndsAsTheBackMenuOpensCanStillBeLeft) {
+  StageGame game;
+  game.enter(25);
+  game::StageOverlays& overlays = game.stageScreen().overlays();
+  overlays.openBackMenu();
+  game.stage()->addChild(overlays.gameOverMC.clip);
+  overlays.gameOverMC._start(7);
+  game.step(100);
+  EXPECT_THAT(game.state().overlays, ElementsAre("gameOverMC"));
+  ASSERT_FALSE(game.state().paused);
+  game.tap("gameOverMC.stageSelectButton");
+  game.runUntil([&] { return game.state().scene == "StageSelectScene"; }, "the stage select");
+}
+
 TEST(StarRow, EachGoodLightsTheNextStarAndTheFifthLeadsToTheClear) {
   StageGame game;
   game.enter(1);

@@ -32,6 +32,12 @@ TEST(StartUp, ASecondRootLeavesTheFirstAlone) {
   EXPECT_EQ(&Main::getInstance(), &game.main());
 }
 
+TEST(StartUp, AFailedOneDoesNotHauntTheNext) {
+  const drive::TemporaryDirectory noAssets;
+  EXPECT_THROW(drive::Driver({.assets = noAssets.path()}), std::runtime_error);
+  EXPECT_TRUE(drive::Driver().main().sceneController);
+}
+
 TEST(StartUp, MeasuresTheDisplay) {
   const struct {
     const char* system;

@@ -50,6 +50,17 @@ protected:
   std::optional<MySoundManager> sm;
 };
 
+TEST_F(SoundEngine, AMissingFileIsSilenceAndNoCrash) {
+  sm->addSE({"lost", "nowhere", 0, 1, 1});
+  sm->addBGM({"lost", "nowhere", 0, 1, 1});
+  sm->playSE("lost");
+  sm->playFadeBGM("lost", 1000);
+  EXPECT_THAT(listen(*sm->findBGM("lost"), 1), ElementsAre(silentAndStopped));
+  EXPECT_THAT(driver->system().traced, testing::Contains(testing::HasSubstr("nowhere")));
+  sm->playBGM("loop");
+  EXPECT_TRUE(loop().playing());
+}
+
 TEST_F(SoundEngine, TheFirstRegistrationStaysAndIsKeptInBounds) {
   sm->addSE({"loud", "se_good", 0, 0, 3.0});
   sm->addSE({"loud", "se_good", 0, 1, 0.1});
@@ -59,12 +70,6 @@ TEST_F(SoundEngine, TheFirstRegistrationStaysAndIsKeptInBounds) {
   EXPECT_EQ(volume(*sm->findSE("loud")), 2.5);
   playOut("se_good");
   EXPECT_FALSE(sm->findSE("loud")->playing());
-}
-
-TEST_F(SoundEngine, AMissingFileIsAnErrorThatNamesIt) {
-  sm->addSE({"lost", "se_lost", 0, 1, 1});
-  EXPECT_THAT([&] { sm->playSE("lost"); },
-              testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("se_lost.ogg")));
 }
 
 TEST_F(SoundEngine, ATrackRepeatsFromItsOffsetAndStaysCurrentWhenItEnds) {

@@ -32,6 +32,11 @@ void BackMenu::_loop() {
 
 void BackMenu::disableButtons() { enable({yesButton, noButton}, false); }
 
+void BackMenu::closeAtOnce() {
+  clip.stopAtEnd();
+  closeAtEnd();
+}
+
 void BackMenu::stepWarningSound() {
   if (keikoku >= secondWarningPoll) return;
   ++keikoku;

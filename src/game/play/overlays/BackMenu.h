@@ -16,6 +16,8 @@ public:
   void _loop() override;
   /// The owner does this on either answer, and on `No` also plays the outro.
   void disableButtons();
+  /// Without the outro.
+  void closeAtOnce();
 
 private:
   void stepWarningSound();

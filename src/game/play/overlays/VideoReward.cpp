@@ -50,7 +50,7 @@ void VideoReward::onStageHintButton(const OverlayOwner& owner) {
 void VideoReward::afterFirstReward(bool rewarded) {
   if (!rewarded) return;
   _start(*owner_);
-  finishVideo(1, true);
+  finishVideo1(true);
 }
 
 void VideoReward::_start(const OverlayOwner& owner) {
@@ -81,13 +81,19 @@ void VideoReward::close() {
 
 void VideoReward::onHintButton(int no) {
   playSE("se_button");
+  realOnHintButton(no);
+}
+
+void VideoReward::realOnHintButton(int no) {
   hintNo = no;
   enablePanel(false);
   if (isVideoReady()) playVideoFor(no);
 }
 
 void VideoReward::playVideoFor(int no) {
-  videos().playAd(lifetime.guard([this, no](bool rewarded) { finishVideo(no, rewarded); }));
+  const auto finish =
+      std::array{&VideoReward::finishVideo1, &VideoReward::finishVideo2, &VideoReward::finishVideo3}.at(size_t(no - 1));
+  videos().playAd(lifetime.guard([this, finish](bool rewarded) { (this->*finish)(rewarded); }));
 }
 
 void VideoReward::finishVideo(int no, bool rewarded) {

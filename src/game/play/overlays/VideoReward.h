@@ -32,7 +32,12 @@ private:
 
   void afterFirstReward(bool rewarded);
   void onHintButton(int no);
+  void onHintButton01() {}
+  void realOnHintButton(int no);
   void playVideoFor(int no);
+  void finishVideo1(bool rewarded) { finishVideo(1, rewarded); }
+  void finishVideo2(bool rewarded) { finishVideo(2, rewarded); }
+  void finishVideo3(bool rewarded) { finishVideo(3, rewarded); }
   void finishVideo(int no, bool rewarded);
   /// Makes a slot show its hint, or else whether there is a video to unlock it with.
   void setVideoReward(int no);

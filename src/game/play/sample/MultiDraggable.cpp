@@ -51,6 +51,7 @@ void MultiDraggable::update(const Touch& touch) {
     moveTo((*slide * _downMatrix)(Point{}));
   else
     pinch();
+  updateFlg = true;
 }
 
 void MultiDraggable::pinch() {

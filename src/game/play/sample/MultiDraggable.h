@@ -10,6 +10,7 @@ class MultiDraggable : public engine::Clip {
 public:
   explicit MultiDraggable(engine::Display& display);
 
+  virtual void play_loop() { updateFlg = false; }
   /// Forgets every touch.
   void touchReset();
   /// Takes no touch ever again.
@@ -35,7 +36,8 @@ protected:
   /// Changes the scale so that the point `fixed` of its own stays where it is.
   void scaleAbout(engine::Point fixed, double x, double y);
 
-  double scaleHenka = 0; ///< what the last pinch step added to the scale
+  double scaleHenka = 0;  ///< what the last pinch step added to the scale
+  bool updateFlg = false; ///< a finger has moved since the last frame
 
 private:
   void onTouch(const engine::Touch& touch);

@@ -15,7 +15,7 @@ public:
   /// Also forgets the touches under way.
   void _stop();
   /// One frame of the springs.
-  void play_loop();
+  void play_loop() override;
   /// Moves into bounds at once.
   void publicToFIX();
 

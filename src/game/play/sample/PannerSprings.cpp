@@ -11,7 +11,9 @@ constexpr engine::Point middleOfDisplay{320, 560};
 } // namespace
 
 void MyMultiDraggable::play_loop() {
-  if (!startFlg || !touchEndFlg) return;
+  if (!startFlg) return;
+  MultiDraggable::play_loop();
+  if (!touchEndFlg) return;
   if (springs_.stepsLeft > 0) stepPositionSpring();
   if (springs_.scaleCheck) stepScaleSpring();
   if (springs_.positionCheck) startPositionSpring();
