@@ -33,8 +33,10 @@ TEST(StartUp, ASecondRootLeavesTheFirstAlone) {
 }
 
 TEST(StartUp, AFailedOneDoesNotHauntTheNext) {
-  const drive::TemporaryDirectory noAssets;
-  EXPECT_THROW(drive::Driver({.assets = noAssets.path()}), std::runtime_error);
+  // With the font, the engine comes up and it is the game that fails.
+  const drive::TemporaryDirectory assets;
+  std::filesystem::create_symlink(desktop::programDirectory() / "assets" / "font.ttf", assets.path() / "font.ttf");
+  EXPECT_THROW(drive::Driver({.assets = assets.path()}), std::runtime_error);
   EXPECT_TRUE(drive::Driver().main().sceneController);
 }
 
