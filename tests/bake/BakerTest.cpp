@@ -44,7 +44,7 @@ wideRow: {from: row, with: {gap: 30}}
 Shelf:
   from: wideRow
   with: {count: 3, extra: [{name: cat, art: disc}]}
-  scripts: {1: hide cat slot2}
+  scripts: [{1: hide cat}, {each: [2], 1: hide slot$it}]
 )");
   Clip& shelf = clips.add("Shelf");
   EXPECT_EQ(shelf.child("slot3").x(), 60);

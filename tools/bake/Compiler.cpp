@@ -23,7 +23,7 @@ Fields only(const Fields& fields, std::string_view keys) {
   return chosen;
 }
 
-/// The scopes in which a layer is read: one, or one for each turn of its `each`.
+/// The scopes in which a layer or a map of scripts is read: one, or one for each turn of its `each`.
 std::vector<Scope> turnsOf(const Value& layer) {
   const Value each = layer["each"];
   if (!each) return {layer.scope()};
@@ -128,8 +128,9 @@ void Compiler::addScripts(Symbol& symbol, const Definition& definition) const {
   for (const Value& frame : definition.stops)
     addScript(symbol, frameOf(frame, symbol), frame.reworded("stop"), set_.symbols);
   for (const Value& scripts : definition.scripts)
-    for (const auto& [frame, script] : scripts.entries())
-      addScript(symbol, frameOf(frame, symbol), script, set_.symbols);
+    for (const Scope& scope : turnsOf(scripts))
+      for (const auto& [frame, script] : scripts.inScope(scope).entries())
+        if (frame.text() != "each") addScript(symbol, frameOf(frame, symbol), script, set_.symbols);
   addScript(symbol, 1, get(definition.fields, "setup"), set_.symbols);
   checkJumps(symbol, definition.source);
 }
