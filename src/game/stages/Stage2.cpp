@@ -62,7 +62,7 @@ void Stage2::next(int itemNo, int slot) {
   if (!place) return;
   if (itemNo == Money) {
     counter.child("money").stopAtEnd();
-    car.child("wish").hide();
+    car.child("wish").playFrom("granted");
     carEvent.advance();
   } else if (itemNo == Hammer) {
     kanaduchi.playFrom("ready");

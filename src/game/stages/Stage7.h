@@ -104,6 +104,7 @@ private:
   Clip& ase = child("ase");       ///< the child's sweat
   Clip& ticket = child("ticket"); ///< and her thought
   Clip& showLights = child("showLights");
+  Clip& peek = child("kyaku1Ue").child("peek");
 
   Walker ele1{child("ele1")}, ele2{child("ele2")};
   /// In front of the fence and behind it.

@@ -226,7 +226,12 @@ void Stage7::stepFirstCustomer() {
 }
 
 bool Stage7::firstCustomerReturns() {
-  if (kyaku1Ue.at(1) && taken(Hat)) kyaku1Ue.setOff(2, "walk");
+  if (kyaku1Ue.at(1)) {
+    if (taken(Hat))
+      kyaku1Ue.setOff(2, "walk");
+    else if (peek.currentFrame() == 1)
+      peek.playFrom(2);
+  }
   if (kyaku1Ue.at(pathBends)) {
     const bool clear = taken(YellowBall);
     if (clear) kyaku1Ue.route.play();

@@ -49,6 +49,7 @@ TEST_F(Circus, TheHatAndTheYellowBallHoldUpTheCustomers) {
   tap("stage.mc9");
   step(longEnough);
   EXPECT_EQ(frame("kyaku1Ue"), 1);
+  EXPECT_TRUE(clip("stage.kyaku1Ue.peek").atEnd()) << "she shows what holds her up";
   take(Hat);
   step(longEnough);
   EXPECT_EQ(frame("kyaku1Ue"), 72);
