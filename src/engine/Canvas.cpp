@@ -22,7 +22,11 @@ void Canvas::drawImage(const ImagePtr& image, PixelRect source, const Matrix& to
   if (toCanvas(source.exact()).intersected(clip_.exact()).empty() || toCanvas.determinant() == 0) return;
 
   const double scale = std::max(std::hypot(toCanvas.a, toCanvas.b), std::hypot(toCanvas.c, toCanvas.d));
-  drawQuad({image, levelFor(scale), source, toCanvas, color});
+  // One magnified drawing is not worth a large page at four times the memory, uploaded in the middle of a scene.
+  constexpr int largestToRefine = 2'000'000;
+  const PixelRect whole = image->pixelArea();
+  const int finest = whole.width * whole.height > largestToRefine ? usualLevel_ : 0;
+  drawQuad({image, std::max(levelFor(scale), finest), source, toCanvas, color});
 }
 
 void Canvas::fill(const Rect& area, const Matrix& toCanvas, const ColorTransform& color) {

@@ -101,13 +101,9 @@ private:
                            ": the drawing '" + request.id + "' " + problem);
 }
 
-/// Lays drawings in rows, tallest first. A page is only as large as what lies on it.
-std::vector<PixelRect> layOut(std::vector<engine::Drawing>& drawings) {
-  std::vector<engine::Drawing*> tallestFirst;
-  for (auto& drawing : drawings) tallestFirst.push_back(&drawing);
+/// Lays drawings in rows on new pages, tallest first. A page is only as large as what lies on it.
+void layOut(std::vector<engine::Drawing*> tallestFirst, std::vector<PixelRect>& pages) {
   std::ranges::stable_sort(tallestFirst, std::greater(), [](auto* drawing) { return drawing->source.height; });
-
-  std::vector<PixelRect> pages;
   int shared = -1, x = 0, y = 0;
   for (engine::Drawing* drawing : tallestFirst) {
     PixelRect& place = drawing->source;
@@ -129,7 +125,6 @@ std::vector<PixelRect> layOut(std::vector<engine::Drawing>& drawings) {
     PixelRect& page = pages[size_t(shared)];
     page = {0, 0, std::max(page.width, x), std::max(page.height, place.bottom() + grid)};
   }
-  return pages;
 }
 
 } // namespace
@@ -174,8 +169,16 @@ void Atlas::build(const std::vector<DrawingRequest>& requests, engine::ClipSet& 
 
   for (const DrawingRequest& request : requests)
     set.drawings.push_back({0, rasters_[request].pixels.area(), rasters_[request].bounds});
+  // Coarse drawings are wanted at their full size on screens that halve the others, so they keep to themselves.
+  std::vector<engine::Drawing*> fine, coarse;
+  for (size_t i = 0; i < requests.size(); ++i)
+    (requests[i].density < engine::Image::fineDensity ? coarse : fine).push_back(&set.drawings[i]);
+  std::vector<PixelRect> sizes;
+  layOut(fine, sizes);
+  layOut(coarse, sizes);
+
   std::vector<Pixels> pages;
-  for (const PixelRect& size : layOut(set.drawings)) pages.emplace_back(size.width, size.height);
+  for (const PixelRect& size : sizes) pages.emplace_back(size.width, size.height);
   for (size_t i = 0; i < requests.size(); ++i) {
     const Pixels& pixels = rasters_[requests[i]].pixels;
     const engine::Drawing& drawing = set.drawings[i];
