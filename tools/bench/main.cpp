@@ -11,6 +11,7 @@
 
 #include <fstream>
 #include <malloc.h>
+#include <numeric>
 #include <sstream>
 
 namespace {
@@ -38,10 +39,16 @@ double timeToDraw(desktop::Window& window, const std::function<void()>& draw) {
   return millisecondsSince(start);
 }
 
-struct Mean {
-  double sum = 0, count = 0;
-  void add(double value) { sum += value, ++count; }
-  double value() const { return sum / count; }
+/// The median leaves out the rare long frame, which has a budget of its own.
+struct Samples {
+  std::vector<double> values;
+  void add(double value) { values.push_back(value); }
+  double mean() const { return std::reduce(values.begin(), values.end()) / double(values.size()); }
+  double median() const {
+    auto sorted = values;
+    std::ranges::sort(sorted);
+    return sorted[sorted.size() / 2];
+  }
 };
 
 struct Worst {
@@ -86,12 +93,13 @@ void tour(drive::Driver& driver, const std::function<void(const std::string&, do
 /// Each of these is one long measurement; what counts is its counters.
 #define MEASUREMENT(name) BENCHMARK(name)->Iterations(1)->Unit(benchmark::kSecond)
 
-void report(benchmark::State& state, const std::map<std::string, Mean>& byScreen, const char* counter, double unit) {
+void report(benchmark::State& state, const std::map<std::string, Samples>& byScreen, const char* counter, double unit) {
   Worst busiest;
-  for (const auto& [name, mean] : byScreen) {
-    std::printf("  %-20s %7.2f %s\n", name.c_str(), mean.value() / unit, counter);
+  for (const auto& [name, samples] : byScreen) {
+    std::printf("  %-20s median %7.2f, mean %7.2f %s\n", name.c_str(), samples.median() / unit, samples.mean() / unit,
+                counter);
     // The curtain's frames hold the scene starts, which have a budget of their own.
-    if (name != "curtain") busiest.add(mean.value() / unit, name);
+    if (name != "curtain") busiest.add(samples.median() / unit, name);
   }
   state.counters[counter] = busiest.value;
   state.SetLabel("busiest: " + busiest.where);
@@ -123,8 +131,8 @@ void drawnTour(benchmark::State& state) {
 
   for (auto _ : state) {
     drive::Driver driver;
-    std::map<std::string, Mean> drawing;
-    Mean quad;
+    std::map<std::string, Samples> drawing;
+    Samples quad;
     Worst sceneStart, otherFrame, memory;
     int frames = 0;
     const auto measure = [&](const std::string& name, double running) {
@@ -142,11 +150,11 @@ void drawnTour(benchmark::State& state) {
     const double afterFirst = megabytesAfterTour();
     state.counters["growthMB"] = megabytesAfterTour() - afterFirst;
     state.counters["peakMB"] = memory.value;
-    state.counters["quadMs"] = quad.value();
+    state.counters["quadMs"] = quad.median();
     state.counters["sceneStartMs"] = sceneStart.value;
     state.counters["otherFrameMs"] = otherFrame.value;
     std::printf("  slowest other frame in: %s\n", otherFrame.where.c_str());
-    report(state, drawing, "quads", quad.value());
+    report(state, drawing, "quads", quad.median());
   }
 }
 MEASUREMENT(drawnTour);
@@ -155,7 +163,7 @@ MEASUREMENT(drawnTour);
 void frameWithoutDrawing(benchmark::State& state) {
   for (auto _ : state) {
     drive::Driver driver;
-    std::map<std::string, Mean> running;
+    std::map<std::string, Samples> running;
     tour(driver, [&](const std::string& name, double spent) { running[name].add(spent); });
     report(state, running, "microseconds", 0.001);
   }
