@@ -65,4 +65,26 @@ public:
   }
 };
 
+/// The fixture for a stage's own tests: the real stage, entered. A `name` is the path of a clip within the stage.
+class StageTest : public testing::Test, public drive::Driver {
+protected:
+  explicit StageTest(int stageNo) { enter(stageNo); }
+
+  int frame(const std::string& name) { return clip("stage." + name).currentFrame(); }
+  void awaitFrame(const std::string& name, int cue) {
+    runUntil([&] { return frame(name) == cue; }, name);
+  }
+  /// Picks the clickable clip that gives this item.
+  void take(int itemNo) { pick((itemNo - 1) % game::StageScreen::maxClickableClips + 1); }
+  /// Picks that clickable clip and brings its item to the target.
+  void fetch(int no, const std::string& name) { place(pick(no), "stage." + name); }
+  /// Whether the item has a place just now.
+  bool wanted(int itemNo) { return stage()->getTarget(itemNo) != nullptr; }
+  /// Whether the target takes the item in that slot, once it has landed there.
+  bool accepts(int slot, const std::string& name) {
+    runUntil([&] { return stageScreen().inventory().landed(slot); }, "the item to land");
+    return drag(slot, "stage." + name);
+  }
+};
+
 } // namespace support

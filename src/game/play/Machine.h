@@ -8,6 +8,7 @@ class Machine {
 public:
   State state() const { return state_; }
   bool is(State state) const { return state_ == state; }
+  bool isAnyOf(auto... states) const { return (is(states) || ...); }
   /// At that step or beyond it.
   bool reached(State state) const { return state_ >= state; }
 
@@ -23,13 +24,16 @@ class FrameCounter {
 public:
   /// Counts this frame; true on the last one of the wait, after which it starts over.
   bool reaches(int frames) {
-    if (tick() < frames) return false;
+    tick();
+    return endsAt(frames);
+  }
+  /// The two halves of `reaches`, for a wait with cues along the way. `tick` answers this frame's number, from 1.
+  int tick() { return ++count_; }
+  bool endsAt(int frames) {
+    if (count_ < frames) return false;
     reset();
     return true;
   }
-  /// Counts this frame and answers its number, from 1: for several cues on one count.
-  int tick() { return ++count_; }
-  int count() const { return count_; }
   void reset() { count_ = 0; }
 
 private:

@@ -66,6 +66,26 @@ bool StageBase::pickAndLeaveClip(int itemNo, Point point) {
   return true;
 }
 
+void StageBase::placeItem(Clip& place, const Clip& anchor) {
+  place.stopAtEnd();
+  good(anchor);
+}
+
+void StageBase::placeOneOfPair(Clip& place, const Clip& other, const Clip& anchor) {
+  place.stopAtEnd();
+  if (other.atEnd()) good(anchor);
+}
+
+void StageBase::placeOneOfSet(Clip& place, int& placed, int all) {
+  place.stopAtEnd();
+  if (++placed == all) good(place);
+}
+
+void StageBase::addOneTo(Clip& place, const Clip& anchor) {
+  place.stopAt(place.currentFrame() + 1);
+  if (place.atEnd()) good(anchor);
+}
+
 void StageBase::playSE(const std::string& name) { Main::getInstance().soundMaster->playSE(name); }
 
 } // namespace game

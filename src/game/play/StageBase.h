@@ -69,7 +69,29 @@ protected:
   bool pick(int itemNo, Point point);
   /// The same, but the clip stays in view and merely takes no more taps.
   bool pickAndLeaveClip(int itemNo, Point point);
+  /// A switch that an actor waits for: sends the actor on, and takes no more taps until its input is switched on again.
+  template <class State>
+  static void pressSwitch(Clip& clip, Machine<State>& actor, State waiting) {
+    if (!actor.is(waiting)) return;
+    actor.advance();
+    clip.setInput(false);
+  }
+
+  // A place shows its item on its last frame. Each of these gives the Good with the item that completes the picture.
+  void placeItem(Clip& place) { placeItem(place, place); }
+  void placeItem(Clip& place, const Clip& anchor);
+  void placeOneOfPair(Clip& place, const Clip& other, const Clip& anchor);
+  void placeOneOfSet(Clip& place, int& placed, int all);
+  /// For a place that shows one more item on each frame.
+  void addOneTo(Clip& place, const Clip& anchor);
   void consume(int slot) { screen_->emptySlot(slot); }
+
+  /// Lets the clip stand at that stop for a second, then plays it on and answers true.
+  static bool playOnAfterRest(Clip& clip, auto stop, FrameCounter& counter) {
+    if (!clip.at(stop) || !counter.reaches(24)) return false;
+    clip.playFrom(clip.currentFrame() + 1);
+    return true;
+  }
   void good(const Clip& anchor) { screen_->goodAnimation(anchor); }
   static void playSE(const std::string& name);
 

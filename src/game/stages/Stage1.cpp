@@ -1,6 +1,11 @@
 #include "game/stages/Stage1.h"
 
 namespace game {
+namespace {
+
+constexpr int allChairs = 4;
+
+} // namespace
 
 void Stage1::mcDown(int no, Point point) {
   const int item = itemOf(no);
@@ -43,19 +48,17 @@ Clip* Stage1::getTarget(int itemNo) {
 void Stage1::next(int itemNo, int slot) {
   switch (itemNo) {
   case Coffee:
-    coffeeOkiba.stopAtEnd();
+    placeItem(coffeeOkiba);
     yuge1.playFrom("rise");
-    good(coffeeOkiba);
     break;
   case Fork:
-    forkOkiba.stopAtEnd();
-    good(forkOkiba);
+    placeItem(forkOkiba);
     break;
   case RoofChair:
   case TreeChair:
   case FallenChair:
   case HedgeChair:
-    placeChair(chairOkiba(itemNo));
+    placeOneOfSet(chairOkiba(itemNo), chairEvent, allChairs);
     break;
   case FallenBoard:
     placeBoard("left", "right");
@@ -74,16 +77,9 @@ void Stage1::next(int itemNo, int slot) {
 
 Clip& Stage1::chairOkiba(int itemNo) const { return child("chair" + std::to_string(itemNo - RoofChair + 1) + "Okiba"); }
 
-void Stage1::placeChair(Clip& place) {
-  constexpr int allChairs = 4;
-  place.stopAtEnd();
-  if (++chairEvent == allChairs) good(place);
-}
-
 void Stage1::placeBoard(std::string_view thisAlone, std::string_view otherAlone) {
   if (!itaOkiba.at(otherAlone)) return itaOkiba.stopAt(thisAlone);
-  itaOkiba.stopAtEnd();
-  good(itaOkiba);
+  placeItem(itaOkiba);
 }
 
 void Stage1::placeUmbrella() {

@@ -22,7 +22,6 @@ private:
   void step() override { stepParasol(); }
   void stepParasol();
   void pickInTutorial(int itemNo, Point point);
-  void placeChair(Clip& place);
   void placeBoard(std::string_view thisAlone, std::string_view otherAlone);
   void placeUmbrella();
   Clip& chairOkiba(int itemNo) const;

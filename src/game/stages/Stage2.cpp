@@ -4,7 +4,7 @@ namespace game {
 
 void Stage2::mcDown(int no, Point point) {
   switch (const int item = itemOf(no)) {
-  case Bell:
+  case BellSwitch:
     return ringBell();
   case FirstBurger:
     return takeBurger(item, Staff::FirstWaits, point);
@@ -13,7 +13,7 @@ void Stage2::mcDown(int no, Point point) {
   case ThirdBurger:
     return takeBurger(item, Staff::ThirdWaits, point);
   case Hammer:
-    if (clipOf(Hammer).at("landed")) pick(item, point);
+    if (hammer.at("landed")) pick(item, point);
     break;
   default:
     pick(item, point);
@@ -22,9 +22,8 @@ void Stage2::mcDown(int no, Point point) {
 
 void Stage2::ringBell() {
   playSE("se_bell");
-  clipOf(Bell).playFrom("ring");
-  if (bgEvent.is(Staff::AwaitFirstRing) || bgEvent.is(Staff::AwaitSecondRing) || bgEvent.is(Staff::AwaitThirdRing))
-    bgEvent.advance();
+  bell.playFrom("ring");
+  if (bgEvent.isAnyOf(Staff::AwaitFirstRing, Staff::AwaitSecondRing, Staff::AwaitThirdRing)) bgEvent.advance();
 }
 
 void Stage2::takeBurger(int itemNo, Staff waiting, Point point) {
@@ -58,24 +57,29 @@ Clip* Stage2::getTarget(int itemNo) {
 }
 
 void Stage2::next(int itemNo, int slot) {
-  Clip* place = getTarget(itemNo);
-  if (!place) return;
-  if (itemNo == Money) {
+  switch (itemNo) {
+  case FirstBurger:
+  case SecondBurger:
+  case ThirdBurger:
+    addOneTo(bg, bg);
+    break;
+  case Cloth:
+    addOneTo(roof, roof.child("dummy2"));
+    break;
+  case Money:
     counter.child("money").stopAtEnd();
     car.child("wish").playFrom("granted");
     carEvent.advance();
-  } else if (itemNo == Hammer) {
+    break;
+  case Hammer:
     kanaduchi.playFrom("ready");
     kanaduchiAnimation = true;
-  } else {
-    addOneTo(*place, place == &bg ? bg : place->child("dummy2"));
+    break;
+  default:
+    if (getTarget(itemNo) != &potato) return;
+    addOneTo(potato, potato.child("dummy2"));
   }
   consume(slot);
-}
-
-void Stage2::addOneTo(Clip& place, const Clip& anchor) {
-  place.stopAt(place.currentFrame() + 1);
-  if (place.atEnd()) good(anchor);
 }
 
 void Stage2::step() {
@@ -85,7 +89,6 @@ void Stage2::step() {
 }
 
 void Stage2::stepCar() {
-  constexpr int handOverFrames = 24;
   switch (carEvent.state()) {
   case Car::Blocked:
     if (!car.at("blocked") || nearLanePotato.visible() || farLanePotato.visible()) break;
@@ -94,16 +97,15 @@ void Stage2::stepCar() {
     carEvent.advance();
     break;
   case Car::Pay:
-    stepPayment();
-    break;
+    return stepPayment();
   case Car::AwaitGoods:
-    if (!car.at("atHatch") || !syouhin.at("shut") || !carKeikaFrame.reaches(handOverFrames)) break;
+    if (!car.at("atHatch") || !syouhin.at("shut") || !carKeikaFrame.reaches(24)) break;
     syouhin.playFrom("open");
     car.child("order").playFrom("toss");
     carEvent.advance();
     break;
   case Car::TakeGoods:
-    if (!car.at("atHatch") || !syouhin.atEnd() || !carKeikaFrame.reaches(handOverFrames)) break;
+    if (!car.at("atHatch") || !syouhin.atEnd() || !carKeikaFrame.reaches(24)) break;
     playSE("se_car");
     car.playFrom("driveOff");
     carEvent.advance();
@@ -111,7 +113,7 @@ void Stage2::stepCar() {
   case Car::DropHammer:
     if (!car.at("bump")) break;
     playSE("se_kanaduchi2");
-    clipOf(Hammer).playFrom("fall");
+    hammer.playFrom("fall");
     carEvent.advance();
     break;
   case Car::Leave:
@@ -126,16 +128,13 @@ void Stage2::stepCar() {
 }
 
 void Stage2::stepPayment() {
-  constexpr int tillRingsAt = 12, carMovesAt = 48;
-  const int count = carKeikaFrame.tick();
-  if (count >= tillRingsAt && counter.at("unpaid")) {
+  if (carKeikaFrame.tick() >= 12 && counter.at("unpaid")) {
     playSE("se_coin");
     counter.playFrom("ringUp");
-  } else if (count >= carMovesAt && counter.atEnd()) {
-    car.playFrom("moveOn");
-    carKeikaFrame.reset();
-    carEvent.advance();
   }
+  if (!counter.atEnd() || !carKeikaFrame.endsAt(48)) return;
+  car.playFrom("moveOn");
+  carEvent.advance();
 }
 
 void Stage2::stepStaff() {
@@ -154,9 +153,10 @@ void Stage2::stepStaff() {
   case Staff::FirstTurns:
     return sendBack(firstWaiter);
   case Staff::FirstGoes:
-    if (!awaitReturn(firstWaiter)) break;
+    if (!firstWaiter.vanishAtEnd()) break;
     playSE("se_door");
     door.playFrom("closing");
+    bgEvent.advance();
     break;
   case Staff::SecondSetsOut:
     return sendOut(secondWaiter);
@@ -165,7 +165,7 @@ void Stage2::stepStaff() {
   case Staff::SecondTurns:
     return sendBack(secondWaiter);
   case Staff::SecondGoes:
-    awaitReturn(secondWaiter);
+    if (secondWaiter.vanishAtEnd()) bgEvent.advance();
     break;
   case Staff::ThirdSetsOut:
     return sendOut(thirdWaiter);
@@ -174,52 +174,39 @@ void Stage2::stepStaff() {
   case Staff::ThirdTurns:
     return sendBack(thirdWaiter);
   case Staff::ThirdGoes:
-    awaitReturn(thirdWaiter);
+    if (thirdWaiter.vanishAtEnd()) bgEvent.advance();
     break;
   default:
     break;
   }
 }
 
-void Stage2::sendOut(Clip& waiter) {
-  waiter.playFrom("comeOut");
-  waiter.child("staff").playFrom("walk");
+void Stage2::sendOut(const Walker& waiter) {
+  waiter.setOff("comeOut", "walk");
   bgEvent.advance();
 }
 
-void Stage2::awaitArrival(Clip& waiter) {
-  if (!waiter.at("waiting")) return;
-  waiter.child("staff").playFrom("stay");
+void Stage2::awaitArrival(const Walker& waiter) {
+  if (waiter.poseAt("waiting", "stay")) bgEvent.advance();
+}
+
+void Stage2::sendBack(const Walker& waiter) {
+  waiter.setOff("goBack", "return");
   bgEvent.advance();
 }
 
-void Stage2::sendBack(Clip& waiter) {
-  waiter.child("staff").playFrom("return");
-  waiter.playFrom("goBack");
-  bgEvent.advance();
-}
-
-bool Stage2::awaitReturn(Clip& waiter) {
-  if (!waiter.atEnd()) return false;
-  waiter.hide();
-  bgEvent.advance();
-  return true;
-}
-
+/// Four blows: the second straightens the sign, and the last sets it turning.
 void Stage2::stepHammering() {
-  constexpr int framesPerBlow = 24, straighteningBlow = 2, lastBlow = 4;
+  constexpr int blow = 24, putAway = 1;
   const int count = kanaduchiKeikaFrame.tick();
-  if (count % framesPerBlow != 0) return;
-  playSE("se_kanaduchi");
-  const int blow = count / framesPerBlow;
-  if (blow == straighteningBlow) kanban.stopAt("straight");
-  if (blow != lastBlow) return;
+  if (count % blow == 0) playSE("se_kanaduchi");
+  if (count == 2 * blow) kanban.stopAt("straight");
+  if (!kanaduchiKeikaFrame.endsAt(4 * blow)) return;
   kanban.playFrom("turning");
-  kanaduchi.playFrom(1);
+  kanaduchi.playFrom(putAway);
   kanaduchi.hide();
   kanaduchiAnimation = false;
   good(kanban.child("dummy2"));
-  kanaduchiKeikaFrame.reset();
 }
 
 } // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/play/StageBase.h"
+#include "game/play/Walker.h"
 
 namespace game {
 
@@ -28,7 +29,7 @@ private:
     FirstBurger,
     Money,
     PlanterPotato,
-    Bell, ///< a switch, which gives nothing
+    BellSwitch,
     NearLanePotato,
     FarLanePotato,
     ThirdBurger,
@@ -52,11 +53,9 @@ private:
 
   void ringBell();
   void takeBurger(int itemNo, Staff waiting, Point point);
-  void sendOut(Clip& waiter);
-  void awaitArrival(Clip& waiter);
-  void sendBack(Clip& waiter);
-  bool awaitReturn(Clip& waiter);
-  void addOneTo(Clip& place, const Clip& anchor);
+  void sendOut(const Walker& waiter);
+  void awaitArrival(const Walker& waiter);
+  void sendBack(const Walker& waiter);
 
   Clip& potato = child("potato"); ///< the carton
   Clip& bg = child("bg");         ///< the children's table
@@ -67,17 +66,18 @@ private:
   Clip& syouhin = child("syouhin");     ///< and the one for the goods
   Clip& kanban = child("kanban");       ///< the sign
   Clip& kanaduchi = child("kanaduchi"); ///< the hammer at work on it
-  Clip& firstWaiter = clipOf(FirstBurger);
-  Clip& secondWaiter = clipOf(SecondBurger);
-  Clip& thirdWaiter = clipOf(ThirdBurger);
   Clip& nearLanePotato = clipOf(NearLanePotato);
   Clip& farLanePotato = clipOf(FarLanePotato);
+  Clip& bell = clipOf(BellSwitch);
+  Clip& hammer = clipOf(Hammer);
+  Walker firstWaiter{clipOf(FirstBurger), "staff"};
+  Walker secondWaiter{clipOf(SecondBurger), "staff"};
+  Walker thirdWaiter{clipOf(ThirdBurger), "staff"};
 
   Machine<Car> carEvent;
-  FrameCounter carKeikaFrame;
   Machine<Staff> bgEvent;
+  FrameCounter carKeikaFrame, kanaduchiKeikaFrame;
   bool kanaduchiAnimation = false;
-  FrameCounter kanaduchiKeikaFrame;
 };
 
 } // namespace game

@@ -3,22 +3,30 @@
 namespace game {
 namespace {
 
-/// Where a place shows its item, and a part of the wash is switched on.
+/// Where a part of the wash is switched on.
 constexpr int mended = 3;
 
-/// One moment of the refuelling. The attendant moves only in those that give him a pose.
+enum HoseFrame { Unhooked = 3, Lifted, HalfOut, NearTank, InTank };
+enum StaffFrame { Stays = 0, AtPump = 48, MidStep, AtTruck };
+
+/// One moment of the refuelling.
 struct RefuellingCue {
   int count;
-  int hoseFrame;
-  int staffFrame = 0;
+  HoseFrame hose;
+  StaffFrame staff = Stays;
   std::string_view pose = {};
 };
 
 constexpr RefuellingCue refuelling[] = {
-    {24, 4},  {36, 5},  {48, 6, 49, "walk2_2"}, {60, 7, 50, "walk2"}, {132, 6, 49, "walk2_2"}, {144, 5, 48, "walk2"},
-    {156, 4}, {168, 3},
+    {24, Lifted},
+    {36, HalfOut},
+    {48, NearTank, MidStep, "walk2_2"},
+    {60, InTank, AtTruck, "walk2"},
+    {132, NearTank, MidStep, "walk2_2"},
+    {144, HalfOut, AtPump, "walk2"},
+    {156, Lifted},
+    {168, Unhooked},
 };
-constexpr int refuellingFrames = 180;
 
 } // namespace
 
@@ -31,13 +39,9 @@ void Stage3::mcDown(int no, Point point) {
     if (!fallenFlag.at("unseen")) pick(item, point);
     break;
   case TruckFlag:
-    pickTruckFlag(point);
-    break;
-  case RearPump:
-    if (!kyuuyuUshiroEvent.is(Lift::Down)) break;
-    kyuuyuUshiroEvent.advance();
-    rearPump.setInput(false);
-    break;
+    return pickTruckFlag(point);
+  case PumpSwitch:
+    return pressSwitch(rearPump.clip, kyuuyuUshiroEvent, Lift::Down);
   default:
     pick(item, point);
   }
@@ -80,14 +84,14 @@ void Stage3::next(int itemNo, int slot) {
     break;
   case Scissors:
     kyuuyu.playFrom("cut");
-    staff.child("wish").play();
+    staff.route.child("wish").play();
     kyuuyuMaeEvent.advance();
     break;
   case LetterG:
-    placeLetter(logo_G, logo_S);
+    placeOneOfPair(logo_G, logo_S, logo_G.child("dummy2"));
     break;
   case LetterS:
-    placeLetter(logo_S, logo_G);
+    placeOneOfPair(logo_S, logo_G, logo_G.child("dummy2"));
     break;
   case Button:
     buttonPlace.stopAt(mended);
@@ -96,8 +100,7 @@ void Stage3::next(int itemNo, int slot) {
     break;
   case FallenFlag:
   case TruckFlag:
-    hataOkiba.stopAt(mended);
-    good(hataOkiba);
+    placeItem(hataOkiba);
     break;
   default:
     return;
@@ -105,17 +108,12 @@ void Stage3::next(int itemNo, int slot) {
   consume(slot);
 }
 
-void Stage3::placeLetter(Clip& place, const Clip& other) {
-  place.stopAt(mended);
-  if (other.atEnd()) good(logo_G.child("dummy2"));
-}
-
 void Stage3::step() {
   stepCar();
   stepTruck();
   stepStaff();
   stepFrontPump();
-  stepRearPump();
+  rearPump.step(kyuuyuUshiroEvent, kyuuyuUshiroKeikaFrame);
   stepLine();
 }
 
@@ -169,11 +167,10 @@ void Stage3::stepRollOut() {
     for (Clip* inFront : {&kanbanUe, &sensyaUe, &tawashiUe}) inFront->hide();
   }
   if (car.at("turn")) car.child("car").stopAt("turned");
-  if (car.at("showOff") && carKeikaFrame.reaches(48)) {
-    playSE("se_car");
-    car.playFrom("leave");
-    carEvent.advance();
-  }
+  if (!car.at("showOff") || !carKeikaFrame.reaches(48)) return;
+  playSE("se_car");
+  car.playFrom("leave");
+  carEvent.advance();
 }
 
 void Stage3::stepTruck() {
@@ -190,13 +187,11 @@ void Stage3::stepTruck() {
     truckEvent.advance();
     break;
   case Truck::StartEngine:
-    if (truckKeikaFrame.reaches(48)) {
-      playSE("se_car");
-      truck.playFrom("leave");
-      truckEvent.advance();
-    } else if (truckKeikaFrame.count() == 24) {
-      truckBody.playFrom(flagOnTruck() ? "flaggedRunning" : "bareRunning");
-    }
+    if (truckKeikaFrame.tick() == 24) truckBody.playFrom(flagOnTruck() ? "flaggedRunning" : "bareRunning");
+    if (!truckKeikaFrame.endsAt(48)) break;
+    playSE("se_car");
+    truck.playFrom("leave");
+    truckEvent.advance();
     break;
   case Truck::Leave:
     return stepLeavingTruck();
@@ -219,28 +214,25 @@ void Stage3::stepLeavingTruck() {
 void Stage3::stepStaff() {
   switch (staffEvent.state()) {
   case Staff::SetOff:
-    staff.playFrom("walkOut");
-    staffPose.playFrom("walk4");
+    staff.setOff("walkOut", "walk4");
     staffEvent.advance();
     break;
   case Staff::WalkOut:
-    if (staff.at("corner")) staffPose.playFrom("walk");
-    if (!staff.at("atPump")) break;
-    staffPose.playFrom("stay");
-    staffEvent.advance();
+    staff.poseAt("corner", "walk");
+    if (staff.poseAt("atPump", "stay")) staffEvent.advance();
     break;
   case Staff::Wait:
     if (!kyuuyuMaeEvent.is(FrontPump::Standing) || !truckEvent.is(Truck::Parked)) break;
-    horse.stopAt("unhooked");
+    horse.stopAt(Unhooked);
     kyuuyu.child("kyuuyu.horse").hide();
-    staffPose.stopAt("walk2");
+    staff.poses.stopAt("walk2");
     staffEvent.advance();
     break;
   case Staff::Refuel:
     return stepRefuelling();
   case Staff::WalkBack:
-    if (!staff.atEnd()) break;
-    staffPose.playFrom("stay");
+    if (!staff.route.atEnd()) break;
+    staff.pose("stay");
     truckEvent.advance();
     staffEvent.advance();
     break;
@@ -250,50 +242,23 @@ void Stage3::stepStaff() {
 }
 
 void Stage3::stepRefuelling() {
-  if (staffKeikaFrame.reaches(refuellingFrames)) {
-    staff.playFrom("walkBack");
-    staffPose.playFrom("walk3");
-    return staffEvent.advance();
-  }
+  const int count = staffKeikaFrame.tick();
   for (const RefuellingCue& cue : refuelling) {
-    if (cue.count != staffKeikaFrame.count()) continue;
-    horse.stopAt(cue.hoseFrame);
-    if (cue.pose.empty()) continue;
-    staff.stopAt(cue.staffFrame);
-    staffPose.stopAt(cue.pose);
+    if (cue.count != count) continue;
+    horse.stopAt(cue.hose);
+    if (cue.staff == Stays) continue;
+    staff.route.stopAt(cue.staff);
+    staff.poses.stopAt(cue.pose);
   }
+  if (!staffKeikaFrame.endsAt(180)) return;
+  staff.setOff("walkBack", "walk3");
+  staffEvent.advance();
 }
 
 void Stage3::stepFrontPump() {
   if (!kyuuyuMaeEvent.is(FrontPump::Fall)) return;
   if (kyuuyu.at("land")) playSE("se_kyuuyu");
   if (kyuuyu.atEnd()) kyuuyuMaeEvent.advance();
-}
-
-void Stage3::stepRearPump() {
-  const bool onScissors = scissors.visible();
-  switch (kyuuyuUshiroEvent.state()) {
-  case Lift::Down:
-    if (onScissors) rearPump.stopAt("askew");
-    break;
-  case Lift::Raise:
-    playSE("se_jihanki");
-    rearPump.playFrom(onScissors ? "riseAskew" : "rise");
-    kyuuyuUshiroEvent.advance();
-    break;
-  case Lift::Up:
-    if (rearPump.at("up") && kyuuyuUshiroKeikaFrame.reaches(48)) kyuuyuUshiroEvent.advance();
-    break;
-  case Lift::Lower:
-    rearPump.playFrom("lower");
-    kyuuyuUshiroEvent.advance();
-    break;
-  case Lift::Land:
-    if (onScissors ? !rearPump.at("meetScissors") : !rearPump.atEnd()) break;
-    kyuuyuUshiroEvent.goTo(Lift::Down);
-    rearPump.setInput(true);
-    break;
-  }
 }
 
 void Stage3::stepLine() {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "game/play/LiftToy.h"
 #include "game/play/StageBase.h"
+#include "game/play/Walker.h"
 
 namespace game {
 
@@ -18,12 +20,11 @@ public:
 
 private:
   static constexpr int tableNo = 5;
-  enum Item { Paint = 121, Scissors, LetterG, Button, FallenFlag, LetterS, TruckFlag, RearPump };
+  enum Item { Paint = 121, Scissors, LetterG, Button, FallenFlag, LetterS, TruckFlag, PumpSwitch };
   enum class Car { Muddy, StartUp, Scrub, Drip, RollOut, JoinRoad, DriveOff, Gone };
   enum class Truck { Away, Approach, PullIn, Parked, StartEngine, Leave, Gone };
   enum class Staff { AtDoor, SetOff, WalkOut, Wait, Refuel, WalkBack, Done };
   enum class FrontPump { Afloat, Fall, Standing };
-  enum class Lift { Down, Raise, Up, Lower, Land };
   enum class Line { Worn, Start, Roll, Painted };
 
   void step() override;
@@ -35,11 +36,9 @@ private:
   void stepStaff();
   void stepRefuelling();
   void stepFrontPump();
-  void stepRearPump();
   void stepLine();
 
   void pickTruckFlag(Point point);
-  void placeLetter(Clip& place, const Clip& other);
   bool flagOnTruck() const;
 
   Clip& lineUe = child("lineUe");       ///< gleam of the wet paint
@@ -57,15 +56,19 @@ private:
   Clip& kanbanShita = child("kanbanShita");
   Clip& sensyaShita = child("sensyaShita");
   Clip& tawashiShita = child("tawashiShita");
-  Clip& staff = child("staff");
-  Clip& staffPose = child("staff.staff");
   Clip& kyuuyu = child("kyuuyu"); ///< the front pump
   Clip& horse = child("horse");   ///< its hose, in use
-  Clip& scissors = clipOf(Scissors);
   Clip& fallenFlag = clipOf(FallenFlag);
   Clip& truck = clipOf(TruckFlag);
   Clip& truckBody = truck.child("truck");
-  Clip& rearPump = clipOf(RearPump);
+  Walker staff{child("staff"), "staff"};
+  LiftToy rearPump{.clip = clipOf(PumpSwitch),
+                   .item = clipOf(Scissors),
+                   .sound = "se_jihanki",
+                   .rise = "rise",
+                   .restOnItem = "askew",
+                   .riseOffItem = "riseAskew",
+                   .meetItem = "meetScissors"};
 
   Machine<Car> carEvent;
   Machine<Truck> truckEvent;

@@ -11,17 +11,15 @@ enum SlideFrame { SantaStarts = 2, PresentStarts, BehindBlue = 21, BehindRed = 2
 } // namespace
 
 void Stage4::mcDown(int no, Point point) {
-  if (no == BucketSwitch) return liftBucket();
-  if (no == LeverSwitch) return pullLever();
   switch (const int item = itemOf(no)) {
   case Star:
-    if (mc3.at(WithStar) && pickAndLeaveClip(item, point)) mc3.stopAt(Empty);
+    if (sleigh.at(WithStar) && pickAndLeaveClip(item, point)) sleigh.stopAt(Empty);
     break;
   case Shovel:
-    if (!baketsuEvent.is(Bucket::Resting)) pick(item, point);
+    if (!baketsuEvent.is(Lift::Down)) pick(item, point);
     break;
   case Handle:
-    if (mc5.at(DugOut) && pickAndLeaveClip(item, point)) mc5.stopAt(Gaping);
+    if (hole.at(DugOut) && pickAndLeaveClip(item, point)) hole.stopAt(Gaping);
     break;
   case BluePresent:
     if (santaEvent.reached(Santa::AwaitSecondPull)) pick(item, point);
@@ -29,46 +27,42 @@ void Stage4::mcDown(int no, Point point) {
   case RedPresent:
     if (santaEvent.reached(Santa::AwaitThirdPull)) pick(item, point);
     break;
+  case BucketSwitch:
+    return pressSwitch(bucket.clip, baketsuEvent, Lift::Down);
+  case LeverSwitch:
+    return pullLever();
   default:
     pick(item, point);
   }
 }
 
-void Stage4::liftBucket() {
-  if (!baketsuEvent.is(Bucket::Resting)) return;
-  baketsuEvent.advance();
-  mc12.setInput(false);
-}
-
 void Stage4::pullLever() {
-  if (!mc13.at("ready")) return;
+  if (!socket.at("ready")) return;
   playSE("se_sw");
-  mc13.playFrom("pull");
-  if (santaEvent.is(Santa::AwaitFirstPull) || santaEvent.is(Santa::AwaitSecondPull) ||
-      santaEvent.is(Santa::AwaitThirdPull))
-    santaEvent.advance();
+  socket.playFrom("pull");
+  if (santaEvent.isAnyOf(Santa::AwaitFirstPull, Santa::AwaitSecondPull, Santa::AwaitThirdPull)) santaEvent.advance();
 }
 
 Clip* Stage4::getTarget(int itemNo) {
   switch (itemNo) {
   case Lever:
-    return &mc13;
+    return &socket;
   case Rope:
     return &tonakai;
   case Star:
     return &topStar;
   case Shovel:
-    return mc5.at(Buried) ? &mc5 : nullptr;
+    return hole.at(Buried) ? &hole : nullptr;
   case Handle:
     return &door;
   case BluePresent:
   case RedPresent:
-    return mc3.currentFrame() >= Empty && mc3.currentFrame() < WithBoth ? &mc3 : nullptr;
+    return sleigh.currentFrame() >= Empty && sleigh.currentFrame() < WithBoth ? &sleigh : nullptr;
   case Snow1:
   case Snow2:
   case Snow3:
   case Snow4:
-    return mc5.currentFrame() >= Gaping ? &mc5 : nullptr;
+    return hole.currentFrame() >= Gaping ? &hole : nullptr;
   default:
     return nullptr;
   }
@@ -77,8 +71,8 @@ Clip* Stage4::getTarget(int itemNo) {
 void Stage4::next(int itemNo, int slot) {
   switch (itemNo) {
   case Lever:
-    mc13.stopAt("ready");
-    good(mc13);
+    socket.stopAt("ready");
+    good(socket);
     break;
   case Rope:
     himo.stopAt("tied");
@@ -90,7 +84,7 @@ void Stage4::next(int itemNo, int slot) {
     break;
   case Shovel:
     playSE("se_anahori");
-    mc5.stopAt(DugOut);
+    hole.stopAt(DugOut);
     break;
   case Handle:
     door.playFrom("mended");
@@ -98,16 +92,17 @@ void Stage4::next(int itemNo, int slot) {
     santaEvent.advance();
     break;
   case BluePresent:
-    mc3.stopAt(mc3.at(Empty) ? WithBlue : WithBoth);
+    sleigh.stopAt(sleigh.at(Empty) ? WithBlue : WithBoth);
     break;
   case RedPresent:
-    mc3.stopAt(mc3.at(Empty) ? WithRed : WithBoth);
+    sleigh.stopAt(sleigh.at(Empty) ? WithRed : WithBoth);
     break;
   case Snow1:
   case Snow2:
   case Snow3:
   case Snow4:
-    fillHole();
+    playSE("se_anaume");
+    addOneTo(hole, hole);
     break;
   default:
     return;
@@ -115,55 +110,25 @@ void Stage4::next(int itemNo, int slot) {
   consume(slot);
 }
 
-void Stage4::fillHole() {
-  playSE("se_anaume");
-  mc5.stopAt(mc5.currentFrame() + 1);
-  if (mc5.atEnd()) good(mc5);
-}
-
 void Stage4::step() {
-  stepBucket();
+  bucket.step(baketsuEvent, baketsuKeikaFrame);
   stepSanta();
   releaseRedPresent();
   releaseSanta();
   stepLoading();
 }
 
-void Stage4::stepBucket() {
-  // With the shovel beneath it, the bucket does not go all the way down.
-  const bool onShovel = !taken(Shovel);
-  switch (baketsuEvent.state()) {
-  case Bucket::Resting:
-    if (onShovel) mc12.stopAt("ajar");
-    break;
-  case Bucket::Lift:
-    playSE("se_baketsu");
-    mc12.playFrom(onShovel ? "liftOffShovel" : "lift");
-    baketsuEvent.advance();
-    break;
-  case Bucket::Up:
-    if (mc12.at("up") && baketsuKeikaFrame.reaches(48)) baketsuEvent.advance();
-    break;
-  case Bucket::Lower:
-    mc12.playFrom("lower");
-    baketsuEvent.advance();
-    break;
-  case Bucket::Lowering:
-    if (!(onShovel ? mc12.at("backOnShovel") : mc12.atEnd())) break;
-    baketsuEvent.goTo(Bucket::Resting);
-    mc12.setInput(true);
-    break;
-  }
-}
-
 void Stage4::stepSanta() {
   switch (santaEvent.state()) {
   case Santa::SetOff:
-    santa1.playFrom("notice");
+    santa1.route.playFrom("notice");
     santaEvent.advance();
     break;
   case Santa::WalkingToDoor:
-    return walkToDoor();
+    santa1.poseAt("cheer", "stay");
+    santa1.poseAt("setOff", "walk");
+    if (santa1.poseAt("atDoor", "stay2")) santaEvent.advance();
+    break;
   case Santa::OpenDoor:
     playSE("se_doorOpen");
     door.playFrom("opening");
@@ -171,55 +136,42 @@ void Stage4::stepSanta() {
     break;
   case Santa::DoorOpening:
     if (!door.at("open")) break;
-    santa1.playFrom("goIn");
-    santa1Pose.playFrom("walk2");
+    santa1.setOff("goIn", "walk2");
     santaEvent.advance();
     break;
   case Santa::WalkingIn:
-    if (!santa1.atEnd()) break;
-    santa1.hide();
+    if (!santa1.vanishAtEnd()) break;
     playSE("se_doorClose");
     door.playFrom("closing");
     santaEvent.advance();
     break;
   case Santa::DoorClosing:
-    if (door.at("shut") && doorKeikaFrame.reaches(24)) startWork();
+    if (!door.at("shut") || !doorKeikaFrame.reaches(24)) break;
+    door.stopAtEnd();
+    setWindows("busy");
+    santaEvent.advance();
     break;
   case Santa::SendBlue:
-    return sendDownSlide(mc6, PresentStarts);
+    return sendDownSlide(bluePresent, PresentStarts);
   case Santa::SendRed:
-    return sendDownSlide(mc7, PresentStarts);
+    return sendDownSlide(redPresent, PresentStarts);
   case Santa::BlueSent:
   case Santa::RedSent:
     return santaEvent.advance();
   case Santa::SendSanta:
     door.stopAt("shut");
     setWindows("empty");
-    return sendDownSlide(santa2, SantaStarts);
+    return sendDownSlide(santa2.route, SantaStarts);
   case Santa::Boarding:
     return boardSleigh();
   case Santa::AwaitSleigh:
-    if (!himo.at("tied") || !mc3.at(Packed)) break;
+    if (!himo.at("tied") || !sleigh.at(Packed)) break;
     good(santa3);
     santaEvent.advance();
     break;
   default:
     break;
   }
-}
-
-void Stage4::walkToDoor() {
-  if (santa1.at("cheer")) santa1Pose.playFrom("stay");
-  if (santa1.at("setOff")) santa1Pose.playFrom("walk");
-  if (!santa1.at("atDoor")) return;
-  santa1Pose.playFrom("stay2");
-  santaEvent.advance();
-}
-
-void Stage4::startWork() {
-  door.stopAtEnd();
-  setWindows("busy");
-  santaEvent.advance();
 }
 
 void Stage4::setWindows(std::string_view look) {
@@ -234,13 +186,12 @@ void Stage4::sendDownSlide(Clip& rider, int fromFrame) {
 }
 
 void Stage4::boardSleigh() {
-  if (santa2.at("whoosh")) santa2Pose.playFrom("stay");
-  if (santa2.at("landed") || santa2.at("hopIn")) santa2Pose.playFrom("stay2");
-  if (santa2.at("setOff")) santa2Pose.playFrom("walk");
-  if (santa2.at("turn")) santa2Pose.playFrom("walk2");
-  if (!santa2.atEnd()) return;
-  santa2.hide();
-  santa2.setMask(nullptr);
+  santa2.poseAt("whoosh", "stay");
+  santa2.poseAt("landed", "stay2");
+  santa2.poseAt("setOff", "walk");
+  santa2.poseAt("turn", "walk2");
+  santa2.poseAt("hopIn", "stay2");
+  if (!santa2.vanishAtEnd()) return;
   santa3.stopAt("aboard");
   santaEvent.advance();
 }
@@ -248,25 +199,25 @@ void Stage4::boardSleigh() {
 /// The red present queues behind the blue one.
 void Stage4::releaseRedPresent() {
   if (!santaEvent.reached(Santa::SendRed) || santaEvent.is(Santa::Done)) return;
-  if (taken(BluePresent) && !mc7.atEnd()) mc7.play();
+  if (taken(BluePresent) && !redPresent.atEnd()) redPresent.play();
 }
 
 /// Santa queues behind whatever is still on the slide.
 void Stage4::releaseSanta() {
   if (!santaEvent.reached(Santa::SendSanta) || santaEvent.is(Santa::Done)) return;
   const bool blueGone = taken(BluePresent), redGone = taken(RedPresent);
-  const int frame = santa2.currentFrame();
+  const int frame = santa2.route.currentFrame();
   if (blueGone && redGone) {
     if (frame > BehindRed) return;
-    santa2.play();
-    santa2Pose.playFrom("stay");
+    santa2.route.play();
+    santa2.pose("stay");
   } else if ((redGone && frame < BehindBlue) || (blueGone && frame < BehindRed)) {
-    santa2.play();
+    santa2.route.play();
   }
 }
 
 void Stage4::stepLoading() {
-  if (mc3.at(WithBoth) && presentKeikaFrame.reaches(24)) mc3.stopAt(Packed);
+  if (sleigh.at(WithBoth) && presentKeikaFrame.reaches(24)) sleigh.stopAt(Packed);
 }
 
 } // namespace game

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "game/play/LiftToy.h"
 #include "game/play/StageBase.h"
+#include "game/play/Walker.h"
 
 namespace game {
 
@@ -18,9 +20,21 @@ public:
 
 private:
   static constexpr int tableNo = 3;
-  enum Item { Lever = 61, Rope, Star, Shovel, Handle, BluePresent, RedPresent, Snow1, Snow2, Snow3, Snow4 };
-  enum Switch { BucketSwitch = 12, LeverSwitch };
-  enum class Bucket { Resting, Lift, Up, Lower, Lowering };
+  enum Item {
+    Lever = 61,
+    Rope,
+    Star,
+    Shovel,
+    Handle,
+    BluePresent,
+    RedPresent,
+    Snow1,
+    Snow2,
+    Snow3,
+    Snow4,
+    BucketSwitch,
+    LeverSwitch
+  };
   enum class Santa {
     LockedOut,
     SetOff,
@@ -42,47 +56,44 @@ private:
     Done
   };
 
-  void setUp() override { santa2.setMask(&child("santa2Mask")); }
+  void setUp() override { santa2.route.setMask(&child("santa2Mask")); }
   void step() override;
-  void stepBucket();
   void stepSanta();
-  void walkToDoor();
-  void startWork();
   void sendDownSlide(Clip& rider, int fromFrame);
   void boardSleigh();
   void releaseRedPresent();
   void releaseSanta();
   void stepLoading();
 
-  void liftBucket();
   void pullLever();
-  void fillHole();
   void setWindows(std::string_view look);
 
-  Clip& mc3 = mc(3);   ///< the sleigh, with the star in its boot
-  Clip& mc5 = mc(5);   ///< where the handle is buried
-  Clip& mc6 = mc(6);   ///< the blue present
-  Clip& mc7 = mc(7);   ///< the red present
-  Clip& mc12 = mc(12); ///< the snowman's bucket
-  Clip& mc13 = mc(13); ///< the lever's socket
+  Clip& sleigh = clipOf(Star);
+  Clip& hole = clipOf(Handle);
+  Clip& bluePresent = clipOf(BluePresent);
+  Clip& redPresent = clipOf(RedPresent);
+  Clip& socket = clipOf(LeverSwitch);
   Clip& door = child("door");
-  Clip& santa1 = child("santa1"); ///< on his way in
-  Clip& santa2 = child("santa2"); ///< on his way out
-  Clip& santa3 = child("santa3"); ///< in the sleigh
-  Clip& santa1Pose = santa1.child("santa");
-  Clip& santa2Pose = santa2.child("santa");
   Clip& window1 = child("window1");
   Clip& window2 = child("window2");
   Clip& topStar = child("topStar");
-  Clip& hikari = child("hikari");   ///< the tree's lights
-  Clip& himo = child("himo");       ///< the rope, once tied
-  Clip& tonakai = child("tonakai"); ///< the reindeer
+  Clip& hikari = child("hikari");          ///< the tree's lights
+  Clip& himo = child("himo");              ///< the rope, once tied
+  Clip& tonakai = child("tonakai");        ///< the reindeer
+  Clip& santa3 = child("santa3");          ///< Santa in the sleigh
+  Walker santa1{child("santa1"), "santa"}; ///< on his way in
+  Walker santa2{child("santa2"), "santa"}; ///< and out
+  LiftToy bucket{.clip = clipOf(BucketSwitch),
+                 .item = clipOf(Shovel),
+                 .sound = "se_baketsu",
+                 .rise = "lift",
+                 .restOnItem = "ajar",
+                 .riseOffItem = "liftOffShovel",
+                 .meetItem = "backOnShovel"};
 
-  Machine<Bucket> baketsuEvent;
+  Machine<Lift> baketsuEvent;
   Machine<Santa> santaEvent;
-  FrameCounter baketsuKeikaFrame;
-  FrameCounter doorKeikaFrame;
-  FrameCounter presentKeikaFrame;
+  FrameCounter baketsuKeikaFrame, doorKeikaFrame, presentKeikaFrame;
 };
 
 } // namespace game

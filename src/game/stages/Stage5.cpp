@@ -3,9 +3,7 @@
 namespace game {
 namespace {
 
-constexpr int allPanes = 4;
-constexpr int allToys = 3;
-constexpr int second = 24;
+constexpr int allPanes = 4, allToys = 3;
 
 bool holdsPane(const Clip& place) { return place.currentFrame() >= place.frameOf("alone"); }
 
@@ -18,18 +16,20 @@ void blink(Clip& button) {
 } // namespace
 
 void Stage5::mcDown(int no, Point point) {
-  if (no == TopButton) return press(mc12, Claw::AwaitTopButton);
-  if (no == SideButton) return press(mc13, Claw::AwaitSideButton);
-
-  const int item = itemOf(no);
-  if (item == CostumeHead && !bearHeadEvent.is(Prize::Out)) return;
-  if (pick(item, point) && item == Fighter) arm.hide();
-}
-
-void Stage5::press(Clip& button, Claw awaiting) {
-  if (!catcherEvent.is(awaiting)) return;
-  catcherEvent.advance();
-  button.setInput(false);
+  switch (const int item = itemOf(no)) {
+  case CostumeHead:
+    if (bearHeadEvent.is(Prize::Out)) pick(item, point);
+    break;
+  case Fighter:
+    if (pick(item, point)) arm.hide();
+    break;
+  case TopSwitch:
+    return pressSwitch(topButton, catcherEvent, Claw::AwaitTopButton);
+  case SideSwitch:
+    return pressSwitch(sideButton, catcherEvent, Claw::AwaitSideButton);
+  default:
+    pick(item, point);
+  }
 }
 
 Clip* Stage5::getTarget(int itemNo) {
@@ -42,7 +42,7 @@ Clip* Stage5::getTarget(int itemNo) {
   case Mat:
     return taken(Duck) ? &matOkiba : nullptr;
   case Button:
-    return &mc13;
+    return &sideButton;
   case Dog:
     return &dogOkiba;
   case Duck:
@@ -50,7 +50,7 @@ Clip* Stage5::getTarget(int itemNo) {
   case Slime:
     return &suraimuOkiba;
   case CostumeHead:
-    return &bear;
+    return &bear.route;
   case Fighter:
     return taken(Button) ? &charOkiba : nullptr;
   default:
@@ -74,12 +74,11 @@ void Stage5::next(int itemNo, int slot) {
     placePane(itemNo);
     break;
   case Mat:
-    matOkiba.stopAtEnd();
-    good(matOkiba);
+    placeItem(matOkiba);
     break;
   case Button:
-    mc13.playFrom("dark");
-    good(mc13);
+    sideButton.playFrom("dark");
+    good(sideButton);
     if (garasuEvent == allPanes) catcherEvent.advance();
     break;
   case Dog:
@@ -101,7 +100,7 @@ void Stage5::next(int itemNo, int slot) {
   consume(slot);
 }
 
-bool Stage5::buttonIn() const { return mc13.currentFrame() >= mc13.frameOf("dark"); }
+bool Stage5::buttonIn() const { return sideButton.currentFrame() >= sideButton.frameOf("dark"); }
 
 Clip& Stage5::garasuOkiba(int itemNo) const {
   return child("garasu" + std::to_string(itemNo - TopLeftPane + 1) + "Okiba");
@@ -146,55 +145,64 @@ void Stage5::step() {
 void Stage5::stepClaw() {
   switch (catcherEvent.state()) {
   case Claw::WarmUp:
-    if (!catcherKeikaFrame.reaches(2 * second)) break;
-    mc12.playFrom("brighten");
+    if (!catcherKeikaFrame.reaches(48)) break;
+    topButton.playFrom("brighten");
     catcherEvent.advance();
     break;
   case Claw::AwaitTopButton:
-    blink(mc12);
-    break;
+    return blink(topButton);
   case Claw::GoBack:
     playSE("se_catcher");
     hand.playFrom("goBack");
-    mc12.stopAt("lit");
+    topButton.stopAt("lit");
     catcherEvent.advance();
     break;
   case Claw::GoingBack:
     if (!hand.at("atBack")) break;
-    mc13.playFrom("brighten");
-    mc12.playFrom("dim");
+    sideButton.playFrom("brighten");
+    topButton.playFrom("dim");
     catcherEvent.advance();
     break;
   case Claw::AwaitSideButton:
-    blink(mc13);
-    break;
+    return blink(sideButton);
   case Claw::GoAcross:
     playSE("se_catcher");
     hand.playFrom("goAcross");
-    mc13.stopAt("lit");
+    sideButton.stopAt("lit");
     catcherEvent.advance();
     break;
   case Claw::GoingAcross:
     if (!hand.at("overPrize")) break;
-    mc13.playFrom("dim");
+    sideButton.playFrom("dim");
     catcherEvent.advance();
     break;
+  default:
+    stepClawRun();
+  }
+}
+
+/// With both buttons pressed, the claw does the rest by itself.
+void Stage5::stepClawRun() {
+  switch (catcherEvent.state()) {
   case Claw::Lower:
-    moveClawAfterRest("overPrize");
+    if (playOnAfterRest(hand, "overPrize", catcherKeikaFrame)) catcherEvent.advance();
     break;
   case Claw::Grip:
-    moveClawAfterRest("lowered");
+    if (playOnAfterRest(hand, "lowered", catcherKeikaFrame)) catcherEvent.advance();
     break;
   case Claw::Lift:
-    if (moveClawAfterRest("gripping")) playSE("se_catcher");
+    if (!playOnAfterRest(hand, "gripping", catcherKeikaFrame)) break;
+    playSE("se_catcher");
+    catcherEvent.advance();
     break;
   case Claw::Drop:
-    if (!moveClawAfterRest("lifted")) break;
+    if (!playOnAfterRest(hand, "lifted", catcherKeikaFrame)) break;
     playSE("se_fall2");
     hand.setMask(&handMask);
+    catcherEvent.advance();
     break;
   case Claw::GoHome:
-    moveClawAfterRest("dropped");
+    if (playOnAfterRest(hand, "dropped", catcherKeikaFrame)) catcherEvent.advance();
     break;
   case Claw::GoingHome:
     if (!hand.atEnd()) break;
@@ -207,14 +215,6 @@ void Stage5::stepClaw() {
   }
 }
 
-/// Once the claw has stood at that stop for a second, sends it and its machine on and answers true.
-bool Stage5::moveClawAfterRest(std::string_view rest) {
-  if (!hand.at(rest) || !catcherKeikaFrame.reaches(second)) return false;
-  hand.playFrom(hand.currentFrame() + 1);
-  catcherEvent.advance();
-  return true;
-}
-
 void Stage5::stepPrize() {
   switch (bearHeadEvent.state()) {
   case Prize::OpenDoor:
@@ -224,15 +224,15 @@ void Stage5::stepPrize() {
     break;
   case Prize::DoorOpening:
     if (!door.at("open")) break;
-    mc10.setMask(&mc10Mask);
-    mc10.playFrom("fall");
+    prize.setMask(&mc10Mask);
+    prize.playFrom("fall");
     bearHeadEvent.advance();
     break;
   case Prize::RollingOut:
-    if (mc10.at("land")) playSE("se_kona");
-    if (!mc10.atEnd()) break;
-    mc10.setMask(nullptr);
-    mc10.setInput(true);
+    if (prize.at("land")) playSE("se_kona");
+    if (!prize.atEnd()) break;
+    prize.setMask(nullptr);
+    prize.setInput(true);
     playSE("se_door");
     door.playFrom("closing");
     bearHeadEvent.advance();
@@ -245,33 +245,31 @@ void Stage5::stepPrize() {
 void Stage5::stepBear() {
   switch (bearEvent.state()) {
   case Bear::Enter:
-    bear.playFrom("enter");
+    bear.setOff("enter", "walk");
     ase.playFrom("run");
-    walk.playFrom("walk");
     bearEvent.advance();
     break;
   case Bear::Walking:
-    if (!bear.atEnd()) break;
-    walk.playFrom("stay");
+    if (!bear.route.atEnd()) break;
+    bear.pose("stay");
     head.playFrom("appear");
     bearEvent.advance();
     break;
   case Bear::Searching:
-    lookAround();
-    break;
+    return lookAround();
   case Bear::PutOnHead:
     putOnHead();
     bearEvent.advance();
     break;
   case Bear::FaceFront:
   case Bear::Cheer:
-    if (!bearKeikaFrame.reaches(second)) break;
-    walk.playFrom(bearEvent.is(Bear::FaceFront) ? "stay5" : "stay7");
+    if (!bearKeikaFrame.reaches(24)) break;
+    bear.pose(bearEvent.is(Bear::FaceFront) ? "stay5" : "stay7");
     bearEvent.advance();
     break;
   case Bear::Cheering:
-    if (!walk.atEnd()) break;
-    good(bear.child("dummy"));
+    if (!bear.poses.atEnd()) break;
+    good(bear.route.child("dummy"));
     bearEvent.advance();
     break;
   default:
@@ -280,28 +278,18 @@ void Stage5::stepBear() {
 }
 
 void Stage5::lookAround() {
-  enum Cue { TurnFront = 12, TurnLeft = 18, TurnFrontAgain = 30, TurnRight = 36 };
-  switch (bearKeikaFrame.tick()) {
-  case TurnFront:
-  case TurnFrontAgain:
-    walk.playFrom("stay2");
-    break;
-  case TurnLeft:
-    walk.playFrom("stay3");
-    break;
-  case TurnRight:
-    walk.playFrom("stay");
-    bearKeikaFrame.reset();
-    break;
-  }
+  const int count = bearKeikaFrame.tick();
+  if (count == 12 || count == 30) bear.pose("stay2");
+  if (count == 18) bear.pose("stay3");
+  if (bearKeikaFrame.endsAt(36)) bear.pose("stay");
 }
 
 /// The head goes on facing whichever way he was looking.
 void Stage5::putOnHead() {
   ase.hide();
   head.hide();
-  const int frame = walk.currentFrame();
-  walk.playFrom(frame < walk.frameOf("stay2") ? "stay4" : frame < walk.frameOf("stay3") ? "stay5" : "stay6");
+  const int frame = bear.poses.currentFrame();
+  bear.pose(frame < bear.poses.frameOf("stay2") ? "stay4" : frame < bear.poses.frameOf("stay3") ? "stay5" : "stay6");
 }
 
 void Stage5::stepFight() {
@@ -315,10 +303,10 @@ void Stage5::stepFight() {
     if (!charOkiba.atEnd()) break;
     battle.playFrom("ready");
     charOkiba.hide();
-    if (battleKeikaFrame.reaches(second)) battleEvent.advance();
+    if (battleKeikaFrame.reaches(24)) battleEvent.advance();
     break;
   case Fight::Fighting:
-    if (!battleKeikaFrame.reaches(second)) break;
+    if (!battleKeikaFrame.reaches(24)) break;
     good(charOkiba);
     battleEvent.advance();
     break;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/play/StageBase.h"
+#include "game/play/Walker.h"
 
 namespace game {
 
@@ -28,10 +29,10 @@ private:
     Duck,
     Slime,
     CostumeHead,
-    Fighter
+    Fighter,
+    TopSwitch,
+    SideSwitch
   };
-  enum Switch { TopButton = 12, SideButton };
-
   enum class Claw {
     Broken,
     WarmUp,
@@ -53,26 +54,25 @@ private:
   enum class Bear { Away, Enter, Walking, Searching, PutOnHead, FaceFront, Cheer, Cheering, Done };
   enum class Fight { Waiting, Enter, SquareUp, Fighting, Done };
 
-  void setUp() override { mc10.setInput(false); }
+  void setUp() override { prize.setInput(false); }
   void step() override;
   void stepClaw();
+  void stepClawRun();
   void stepPrize();
   void stepBear();
   void stepFight();
-  bool moveClawAfterRest(std::string_view rest);
   void lookAround();
   void putOnHead();
 
-  void press(Clip& button, Claw awaiting);
   bool buttonIn() const;
   bool caseTakesPane(int itemNo) const;
   void placePane(int itemNo);
   void garasuChange();
   Clip& garasuOkiba(int itemNo) const;
 
-  Clip& mc10 = mc(10); ///< the costume head
-  Clip& mc12 = mc(TopButton);
-  Clip& mc13 = mc(SideButton);
+  Clip& prize = clipOf(CostumeHead);
+  Clip& topButton = clipOf(TopSwitch);
+  Clip& sideButton = clipOf(SideSwitch);
   Clip& garasu1Okiba = garasuOkiba(TopLeftPane); ///< its drop box is that of the whole case
   Clip& matOkiba = child("matOkiba");
   Clip& dogOkiba = child("dogOkiba");
@@ -83,22 +83,19 @@ private:
   Clip& handMask = child("handMask");
   Clip& door = child("door");
   Clip& mc10Mask = child("mc10Mask");
-  Clip& bear = child("bear");
-  Clip& walk = child("bear.walk");
-  Clip& ase = child("bear.ase"); ///< his sweat
+  Clip& ase = child("bear.ase"); ///< the bear's sweat
   Clip& head = child("head");    ///< and his thought
   Clip& battle = child("battle");
   Clip& arm = child("arm"); ///< the fighter's, while he is at large
+  Walker bear{child("bear")};
 
-  int garasuEvent = 0;    ///< panes in place
-  int nuigurumiEvent = 0; ///< toys in place
   Machine<Claw> catcherEvent;
-  FrameCounter catcherKeikaFrame;
   Machine<Prize> bearHeadEvent;
   Machine<Bear> bearEvent;
-  FrameCounter bearKeikaFrame;
   Machine<Fight> battleEvent;
-  FrameCounter battleKeikaFrame;
+  FrameCounter catcherKeikaFrame, bearKeikaFrame, battleKeikaFrame;
+  int garasuEvent = 0;    ///< panes in place
+  int nuigurumiEvent = 0; ///< toys in place
 };
 
 } // namespace game

@@ -11,21 +11,17 @@ void showAndStart(Clip& clip) {
 } // namespace
 
 void Stage6::mcDown(int no, Point point) {
-  if (const int item = itemOf(no); withinReach(item)) pick(item, point);
-}
-
-bool Stage6::withinReach(int itemNo) const {
-  switch (itemNo) {
-  case Axe:
-  case Medicine:
-  case Light:
-    return true;
+  switch (const int item = itemOf(no)) {
   case Scissors:
-    return mame.currentFrame() >= mame.frameOf("firstStroke");
+    if (mame.currentFrame() >= mame.frameOf("firstStroke")) pick(item, point);
+    break;
   case Powder:
-    return fallingPowder.atEnd();
-  default: // the frog's leaf
-    return false;
+    if (fallingPowder.atEnd()) pick(item, point);
+    break;
+  case Leaf: // gives nothing
+    break;
+  default:
+    pick(item, point);
   }
 }
 
@@ -71,23 +67,12 @@ void Stage6::next(int itemNo, int slot) {
 }
 
 void Stage6::step() {
-  // One sound under four names, so that no pop cuts off the one before.
-  static constexpr BedCue firstBed[] = {
-      {5, "kona2"}, {7, nullptr, "se_kona"}, {9, "kona3"}, {11, nullptr, "se_kona2"}, {15, nullptr, "se_kona3"}};
-  static constexpr BedCue secondBed[] = {{5, "kona2"},
-                                         {6, "kona3"},
-                                         {7, "kona4", "se_kona"},
-                                         {9, "kona5"},
-                                         {11, "kona6", "se_kona2"},
-                                         {15, nullptr, "se_kona3"},
-                                         {19, nullptr, "se_kona4"}};
   stepBeanstalk();
   stepTree();
   stepRafflesia();
   stepOldMan();
   stepSprinkle();
-  stepBed(flowers1, flowers1Event, firstBed);
-  stepBed(flowers2, flowers2Event, secondBed);
+  stepBeds();
 }
 
 void Stage6::stepBeanstalk() {
@@ -152,7 +137,7 @@ void Stage6::stepOldMan() {
   switch (ojiEvent.state()) {
   case OldMan::Fall:
     playSE("se_fall");
-    oji.playFrom("fall");
+    oji.route.playFrom("fall");
     fallingPowder.playFrom("fall");
     ojiEvent.advance();
     break;
@@ -160,10 +145,8 @@ void Stage6::stepOldMan() {
     if (fallingPowder.atEnd()) cheer();
     break;
   case OldMan::Leave:
-    if (oji.at("corner")) ojiWalk.playFrom("walk");
-    if (!oji.atEnd()) break;
-    oji.hide();
-    ojiEvent.advance();
+    oji.poseAt("corner", "walk");
+    if (oji.vanishAtEnd()) ojiEvent.advance();
     break;
   default:
     break;
@@ -172,24 +155,12 @@ void Stage6::stepOldMan() {
 
 /// Two hops for joy, and he sets off.
 void Stage6::cheer() {
-  switch (ojiKeikaFrame.tick()) {
-  case 24:
-  case 48:
-    ojiWalk.playFrom("stand");
-    break;
-  case 36:
-  case 60:
-    ojiWalk.playFrom("stay");
-    break;
-  case 72:
-    oji.playFrom("leave");
-    ojiWalk.playFrom("walk2");
-    ojiKeikaFrame.reset();
-    ojiEvent.advance();
-    break;
-  default:
-    break;
-  }
+  const int count = ojiKeikaFrame.tick();
+  if (count == 24 || count == 48) oji.pose("stand");
+  if (count == 36 || count == 60) oji.pose("stay");
+  if (!ojiKeikaFrame.endsAt(72)) return;
+  oji.setOff("leave", "walk2");
+  ojiEvent.advance();
 }
 
 void Stage6::stepSprinkle() {
@@ -212,6 +183,21 @@ void Stage6::stepSprinkle() {
   default:
     break;
   }
+}
+
+void Stage6::stepBeds() {
+  // One sound under four names, so that no pop cuts off the one before.
+  static constexpr BedCue firstBed[] = {
+      {5, "kona2"}, {7, nullptr, "se_kona"}, {9, "kona3"}, {11, nullptr, "se_kona2"}, {15, nullptr, "se_kona3"}};
+  static constexpr BedCue secondBed[] = {{5, "kona2"},
+                                         {6, "kona3"},
+                                         {7, "kona4", "se_kona"},
+                                         {9, "kona5"},
+                                         {11, "kona6", "se_kona2"},
+                                         {15, nullptr, "se_kona3"},
+                                         {19, nullptr, "se_kona4"}};
+  stepBed(flowers1, flowers1Event, firstBed);
+  stepBed(flowers2, flowers2Event, secondBed);
 }
 
 void Stage6::stepBed(Clip& bed, Machine<Job>& event, std::span<const BedCue> cues) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/play/StageBase.h"
+#include "game/play/Walker.h"
 
 #include <span>
 
@@ -19,7 +20,7 @@ public:
 
 private:
   static constexpr int tableNo = 6;
-  enum Item { Axe = 151, Scissors, Medicine, Light, Powder };
+  enum Item { Axe = 151, Scissors, Medicine, Light, Powder, Leaf };
   /// The course of the beanstalk, the tree, the rafflesia and each bed.
   enum class Job { Waiting, Start, Working, Done };
   enum class OldMan { Stranded, Fall, Cheer, Leave, Gone };
@@ -32,7 +33,6 @@ private:
     const char* sound = nullptr;
   };
 
-  bool withinReach(int itemNo) const;
   void step() override;
   void stepBeanstalk();
   void stepTree();
@@ -40,18 +40,18 @@ private:
   void stepOldMan();
   void cheer();
   void stepSprinkle();
+  void stepBeds();
   static void stepBed(Clip& bed, Machine<Job>& event, std::span<const BedCue> cues);
 
   Clip& mame = child("mame");     ///< the beanstalk
   Clip& ki = child("ki");         ///< the tree
   Clip& flower = child("flower"); ///< the rafflesia
   Clip& lp = child("lp");         ///< the lantern's hook
-  Clip& oji = child("oji");       ///< the old gardener
-  Clip& ojiWalk = child("oji.walk");
   Clip& fallingPowder = clipOf(Powder);
   Clip& kona = child("kona"); ///< the powder as it is sprinkled
   Clip& flowers1 = child("flowers1");
   Clip& flowers2 = child("flowers2");
+  Walker oji{child("oji")}; ///< the old gardener
 
   Machine<Job> mameEvent, kiEvent, flowerEvent, flowers1Event, flowers2Event;
   Machine<OldMan> ojiEvent;

@@ -3,29 +3,20 @@
 namespace game {
 namespace {
 
-constexpr int balloonWhizzes = 24;
-constexpr int elephantTucksLegs = 17; ///< a frame of its poses
-constexpr int elephantLands = 11;
+namespace balloon {
+constexpr int inflates = 2, whizzes = 24;
+constexpr int driftsBack = 3; // a frame of the red one
+} // namespace balloon
+
+namespace elephant {
+constexpr int leaps = 2;                 // its near copy
+constexpr int comesDown = 3, lands = 11; // its far copy
+constexpr int tucksLegs = 17;            // a frame of its poses
+} // namespace elephant
+
+constexpr int ballFalls = 2, notesRise = 3;
 
 } // namespace
-
-void Stage7::Walker::setOff(int frame, std::string_view label) const {
-  route.playFrom(frame);
-  pose(label);
-}
-
-bool Stage7::Walker::poseAt(int frame, std::string_view label) const {
-  if (!at(frame)) return false;
-  pose(label);
-  return true;
-}
-
-bool Stage7::Walker::vanishAtEnd() const {
-  if (!route.atEnd()) return false;
-  route.hide();
-  route.setMask(nullptr);
-  return true;
-}
 
 void Stage7::setUp() {
   redBalloon.setInput(false);
@@ -34,29 +25,25 @@ void Stage7::setUp() {
 }
 
 void Stage7::mcDown(int no, Point point) {
-  if (no != gateNo) {
-    if (canPick(itemOf(no))) pick(itemOf(no), point);
-  } else if (staffEvent.is(Staff::Dozing)) {
-    staffEvent.advance();
-    gate.setInput(false);
-  }
-}
-
-bool Stage7::canPick(int itemNo) const {
-  switch (itemNo) {
+  switch (const int item = itemOf(no)) {
   case BlueBall:
-    return blueBall.atEnd();
+    if (blueBall.atEnd()) pick(item, point);
+    break;
   case RedBalloon:
-    return fuusenEvent.reached(Balloon::Floating);
+    if (fuusenEvent.reached(Balloon::Floating)) pick(item, point);
+    break;
   case Ticket:
-    return staffEvent.reached(Staff::BehindBooth);
+    if (staffEvent.reached(Staff::BehindBooth)) pick(item, point);
+    break;
+  case GateSwitch:
+    return pressSwitch(gate, staffEvent, Staff::Dozing);
   default:
-    return true;
+    pick(item, point);
   }
 }
 
 Clip* Stage7::getTarget(int itemNo) {
-  const bool sealInView = ele2.route.currentFrame() >= elephantLands;
+  const bool sealInView = ele2.route.currentFrame() >= elephant::lands;
   switch (itemNo) {
   case Hat:
     return taken(Monkey) ? &head : nullptr;
@@ -97,12 +84,10 @@ void Stage7::next(int itemNo, int slot) {
     placeOneOfPair(blueOkiba, yellowOkiba, blueOkiba);
     break;
   case Monkey:
-    buranko.stopAtEnd();
-    good(buranko.child("dummy2"));
+    placeItem(buranko, buranko.child("dummy2"));
     break;
   case RedBalloon:
-    fuusenOkiba.stopAtEnd();
-    good(fuusenOkiba.child("dummy2"));
+    placeItem(fuusenOkiba, fuusenOkiba.child("dummy2"));
     break;
   case Ticket:
     kyaku3Event.advance();
@@ -111,11 +96,6 @@ void Stage7::next(int itemNo, int slot) {
     return;
   }
   consume(slot);
-}
-
-void Stage7::placeOneOfPair(Clip& place, const Clip& other, const Clip& anchor) {
-  place.stopAtEnd();
-  if (other.atEnd()) good(anchor);
 }
 
 void Stage7::step() {
@@ -131,21 +111,23 @@ void Stage7::stepBalloon() {
   switch (fuusenEvent.state()) {
   case Balloon::Inflate:
     playSE("se_fuusen");
-    fuusen.playFrom(2);
+    fuusen.playFrom(balloon::inflates);
+    fuusenEvent.advance();
     break;
   case Balloon::Escaping:
-    if (fuusen.at(balloonWhizzes)) kyaku3Event.advance();
-    if (!fuusen.atEnd()) return;
+    if (fuusen.at(balloon::whizzes)) kyaku3Event.advance();
+    if (!fuusen.atEnd()) break;
     fuusen.hide();
+    fuusenEvent.advance();
     break;
   case Balloon::DriftBack:
     redBalloon.setInput(true);
-    redBalloon.playFrom(3);
+    redBalloon.playFrom(balloon::driftsBack);
+    fuusenEvent.advance();
     break;
   default:
-    return;
+    break;
   }
-  fuusenEvent.advance();
 }
 
 void Stage7::stepElephant() {
@@ -153,32 +135,33 @@ void Stage7::stepElephant() {
   case Elephant::Trumpet:
     playSE("se_ele");
     ele1.pose("stay2");
-    onpu.playFrom(markStarts);
-    blueBall.playFrom(2);
+    onpu.playFrom(notesRise);
+    blueBall.playFrom(ballFalls);
+    eleEvent.advance();
     break;
   case Elephant::Eating:
-    if (!(taken(BlueBall) || blueBall.atEnd()) || !eleKeikaFrame.reaches(beat)) return;
-    ele1.route.playFrom(2);
-    ele1.walk.playFrom(elephantTucksLegs);
+    if (!(taken(BlueBall) || blueBall.atEnd()) || !eleKeikaFrame.reaches(24)) break;
+    ele1.route.playFrom(elephant::leaps);
+    ele1.poses.playFrom(elephant::tucksLegs);
+    eleEvent.advance();
     break;
   case Elephant::Leaping:
-    ele1.walk.playFrom(elephantTucksLegs);
-    if (!ele1.vanishAtEnd()) return;
+    ele1.poses.playFrom(elephant::tucksLegs);
+    if (!ele1.vanishAtEnd()) break;
     ele2.route.show();
-    ele2.setOff(3, "walk");
+    ele2.setOff(elephant::comesDown, "walk");
+    eleEvent.advance();
     break;
   case Elephant::Landing:
     ele2.pose("walk");
-    if (!ele2.at(elephantLands) || !eleKeikaFrame.reaches(beat)) return;
-    ele2.route.playFrom(elephantLands + 1);
+    if (playOnAfterRest(ele2.route, elephant::lands, eleKeikaFrame)) eleEvent.advance();
     break;
   case Elephant::Leaving:
-    if (!ele2.vanishAtEnd()) return;
+    if (ele2.vanishAtEnd()) eleEvent.advance();
     break;
   default:
-    return;
+    break;
   }
-  eleEvent.advance();
 }
 
 } // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/play/StageBase.h"
+#include "game/play/Walker.h"
 
 namespace game {
 
@@ -21,11 +22,7 @@ public:
 
 private:
   static constexpr int tableNo = 7;
-  static constexpr int gateNo = 9;
-  static constexpr int beat = 24;      ///< the usual pause between two actions
-  static constexpr int markStarts = 3; ///< marks rest unseen on frame 2
-  enum Item { Hat = 181, Nose, Apple, YellowBall, BlueBall, Monkey, RedBalloon, Ticket };
-
+  enum Item { Hat = 181, Nose, Apple, YellowBall, BlueBall, Monkey, RedBalloon, Ticket, GateSwitch };
   // clang-format off
   enum class Staff {
     Dozing, OpenGate, Wake, Startled, ToBooth,
@@ -46,49 +43,33 @@ private:
   enum class Balloon { Limp, Inflate, Escaping, Gone, DriftBack, Floating };
   enum class Elephant { Hungry, Trumpet, Eating, Leaping, Landing, Leaving, Gone };
 
-  /// One copy of a figure: a clip that carries it along its route, and the child that holds its poses.
-  struct Walker {
-    Clip& route;
-    Clip& walk = route.child("walk");
-
-    bool at(int frame) const { return route.at(frame); }
-    void pose(std::string_view label) const { walk.playFrom(label); }
-    void setOff(int frame, std::string_view label) const;
-    /// Takes that pose if the route is at that frame, and says whether it was.
-    bool poseAt(int frame, std::string_view label) const;
-    /// Takes the figure out of the scene at the end of its route, and says whether it got there.
-    bool vanishAtEnd() const;
-  };
-
   void setUp() override;
   void step() override;
-  bool canPick(int itemNo) const;
-  void placeOneOfPair(Clip& place, const Clip& other, const Clip& anchor);
   void stepBalloon();
   void stepElephant();
 
   // The queue (Stage7Queue.cpp).
   void stepStaff();
-  bool staffOpensUp();
-  bool staffReachesBooth();
-  bool staffSellsTickets();
-  bool staffReturns();
-  bool staffAdmits();
+  void staffOpensUp();
+  void staffReachesBooth();
+  void staffSellsTickets();
+  void staffReturns();
+  void staffAdmits();
   template <class State>
-  bool admit(Machine<State>& customer);
+  void admit(Machine<State>& customer);
   void stepFirstCustomer();
-  bool firstCustomerReturns();
+  void firstCustomerReturns();
   void stepSecondCustomer();
   void stepChild();
-  bool childQueues();
-  bool childReturns();
+  void childQueues();
+  void childReturns();
   bool takesTicket(const Walker& customer, FrameCounter& counter, std::string_view pose);
   bool showsTicket(const Walker& customer, FrameCounter& counter, std::string_view pose);
 
   Clip& blueBall = clipOf(BlueBall);
   Clip& redBalloon = clipOf(RedBalloon);
   Clip& ticketSlot = clipOf(Ticket);
-  Clip& gate = mc(gateNo);
+  Clip& gate = clipOf(GateSwitch);
   Clip& head = child("head");
   Clip& nose = child("nose");
   Clip& yellowOkiba = child("yellowOkiba");
@@ -104,8 +85,7 @@ private:
   Clip& ase = child("ase");       ///< the child's sweat
   Clip& ticket = child("ticket"); ///< and her thought
   Clip& showLights = child("showLights");
-  Clip& peek = child("kyaku1Ue").child("peek");
-
+  Clip& peek = child("kyaku1Ue.peek"); ///< shows what holds up the first customer
   Walker ele1{child("ele1")}, ele2{child("ele2")};
   /// In front of the fence and behind it.
   Walker staff1Ue{child("staff1Ue")}, staff1Shita{child("staff1Shita")};

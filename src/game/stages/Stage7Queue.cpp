@@ -1,19 +1,21 @@
-// The usher and the three customers of the circus. A function that answers a bool tells whether its actor has finished
-// the present state; a state that no switch lists waits for another actor to move it on.
+// The usher and the three customers of the circus. A state that no switch lists waits for another actor to move it on.
 #include "game/stages/Stage7.h"
 
 namespace game {
 namespace {
 
 // Frames of the routes. A route that rests on one goes on from the next.
-constexpr int gateOpen = 22;
+constexpr int start = 1, firstStep = 2;
+constexpr int gateOpens = 2, gateOpen = 22;
 constexpr int noTicket = 2;
 constexpr int pathBends = 72, entrance = 118; // on the customers' way back
+constexpr int markAppears = 3, thoughtAppears = 7, lightsGoOn = 2;
 
 namespace usher {
-constexpr int atGate = 9, atPost = 17, inDoorway = 29;               // in front of the fence
-constexpr int turnsToBooth = 17, behindBooth = 41, turnsToGate = 65; // behind it
-constexpr int atWindow = 13;
+constexpr int atGate = 9, atPost = 17, inDoorway = 29;                                // in front of the fence
+constexpr int throughGate = 3, turnsToBooth = 17, behindBooth = 41, turnsToGate = 65; // behind it
+constexpr int entersBooth = 2, atWindow = 13;
+constexpr int startles = 2; // a frame of the surprise mark
 } // namespace usher
 
 namespace first {
@@ -32,121 +34,128 @@ constexpr int missesTicket = 92, hasJumped = 108, atEntrance = 134;
 } // namespace
 
 void Stage7::stepStaff() {
-  const bool done = staffEvent.reached(Staff::ExpectFirst)   ? staffAdmits()
-                    : staffEvent.reached(Staff::LeaveBooth)  ? staffReturns()
-                    : staffEvent.reached(Staff::FirstTicket) ? staffSellsTickets()
-                                                             : staffOpensUp();
-  if (done) staffEvent.advance();
+  if (staffEvent.reached(Staff::ExpectFirst)) return staffAdmits();
+  if (staffEvent.reached(Staff::LeaveBooth)) return staffReturns();
+  if (staffEvent.reached(Staff::FirstTicket)) return staffSellsTickets();
+  staffOpensUp();
 }
 
-bool Stage7::staffOpensUp() {
+void Stage7::staffOpensUp() {
   switch (staffEvent.state()) {
   case Staff::OpenGate:
     playSE("se_sakuDoor");
-    gate.playFrom(2);
-    return true;
+    gate.playFrom(gateOpens);
+    staffEvent.advance();
+    break;
   case Staff::Wake:
-    if (!gate.at(gateOpen) || !staffKeikaFrame.reaches(beat)) return false;
+    if (!gate.at(gateOpen) || !staffKeikaFrame.reaches(24)) break;
     staff1Ue.pose("return");
-    return true;
+    staffEvent.advance();
+    break;
   case Staff::Startled:
-    if (staffKeikaFrame.reaches(36)) {
-      staff1Ue.setOff(2, "walk");
-      return true;
-    }
-    if (staffKeikaFrame.count() == 12) bikkuri1.playFrom(2);
-    return false;
+    if (staffKeikaFrame.tick() == 12) bikkuri1.playFrom(usher::startles);
+    if (!staffKeikaFrame.endsAt(36)) break;
+    staff1Ue.setOff(firstStep, "walk");
+    staffEvent.advance();
+    break;
   case Staff::ToBooth:
     return staffReachesBooth();
   default:
-    return false;
+    break;
   }
 }
 
-bool Stage7::staffReachesBooth() {
+void Stage7::staffReachesBooth() {
   if (staff1Ue.route.visible() && staff1Ue.at(usher::atGate)) {
     staff1Ue.route.hide();
-    staff1Shita.setOff(3, "walk");
+    staff1Shita.setOff(usher::throughGate, "walk");
   }
   staff1Shita.poseAt(usher::turnsToBooth, "walk2");
-  if (!staff1Shita.at(usher::behindBooth)) return false;
+  if (!staff1Shita.at(usher::behindBooth)) return;
   staff1Shita.route.hide();
-  if (!staffKeikaFrame.reaches(beat)) return false;
-  staff2.playFrom(2);
-  return true;
+  if (!staffKeikaFrame.reaches(24)) return;
+  staff2.playFrom(usher::entersBooth);
+  staffEvent.advance();
 }
 
-bool Stage7::staffSellsTickets() {
+void Stage7::staffSellsTickets() {
   constexpr int printing = 48, untilBalloon = 60;
   switch (staffEvent.state()) {
   case Staff::FirstTicket:
   case Staff::SecondTicket:
-    if (!staff2.at(usher::atWindow) || !staffKeikaFrame.reaches(printing)) return false;
+    if (!staff2.at(usher::atWindow) || !staffKeikaFrame.reaches(printing)) break;
     ticketSlot.playFrom(noTicket);
-    return true;
+    staffEvent.advance();
+    break;
   case Staff::HandFirst:
-    if (!ticketSlot.atEnd()) return false;
+    if (!ticketSlot.atEnd()) break;
     kyaku1Event.advance();
-    return true;
+    staffEvent.advance();
+    break;
   case Staff::HandSecond:
-    if (!ticketSlot.atEnd()) return false;
+    if (!ticketSlot.atEnd()) break;
     kyaku2Event.advance();
-    return true;
+    staffEvent.advance();
+    break;
   case Staff::ThirdTicket:
-    if (staffKeikaFrame.reaches(untilBalloon)) {
-      fuusenEvent.advance();
-      return true;
-    }
-    if (staffKeikaFrame.count() == printing) ticketSlot.playFrom(noTicket);
-    return false;
+    if (staffKeikaFrame.tick() == printing) ticketSlot.playFrom(noTicket);
+    if (!staffKeikaFrame.endsAt(untilBalloon)) break;
+    fuusenEvent.advance();
+    staffEvent.advance();
+    break;
   default:
-    return false;
+    break;
   }
 }
 
-bool Stage7::staffReturns() {
+void Stage7::staffReturns() {
   switch (staffEvent.state()) {
   case Staff::LeaveBooth:
     staff2.playFrom(usher::atWindow + 1);
-    return true;
+    staffEvent.advance();
+    break;
   case Staff::BehindBooth:
-    if (!staff2.atEnd()) return false;
+    if (!staff2.atEnd()) break;
     staff2.hide();
-    if (!staffKeikaFrame.reaches(2 * beat)) return false;
+    if (!staffKeikaFrame.reaches(48)) break;
     staff1Shita.route.show();
     staff1Shita.setOff(usher::behindBooth + 1, "walk3");
-    return true;
+    staffEvent.advance();
+    break;
   case Staff::ToEntrance:
     staff1Shita.poseAt(usher::turnsToGate, "walk4");
     if (staff1Shita.route.visible() && staff1Shita.vanishAtEnd()) {
       staff1Ue.route.show();
       staff1Ue.setOff(usher::atGate + 1, "walk4");
     }
-    return staff1Ue.poseAt(usher::atPost, "return");
+    if (staff1Ue.poseAt(usher::atPost, "return")) staffEvent.advance();
+    break;
   case Staff::ShutGate:
-    if (!staffKeikaFrame.reaches(beat)) return false;
+    if (!staffKeikaFrame.reaches(24)) break;
     playSE("se_sakuDoor");
     gate.playFrom(gateOpen + 1);
-    return true;
+    staffEvent.advance();
+    break;
   case Staff::GateShutting:
-    if (!gate.atEnd()) return false;
+    if (!gate.atEnd()) break;
     playSE("se_sakuDoorClose");
     staff1Ue.pose("stay");
-    return true;
+    staffEvent.advance();
+    break;
   default:
-    return false;
+    break;
   }
 }
 
 template <class State>
-bool Stage7::admit(Machine<State>& customer) {
-  const bool arrived = customer.is(State::AtEntrance);
-  staff1Ue.pose(arrived ? "stay2" : "stay");
-  if (arrived) customer.advance();
-  return arrived;
+void Stage7::admit(Machine<State>& customer) {
+  if (!customer.is(State::AtEntrance)) return staff1Ue.pose("stay");
+  staff1Ue.pose("stay2");
+  customer.advance();
+  staffEvent.advance();
 }
 
-bool Stage7::staffAdmits() {
+void Stage7::staffAdmits() {
   switch (staffEvent.state()) {
   case Staff::ExpectFirst:
     return admit(kyaku1Event);
@@ -156,24 +165,26 @@ bool Stage7::staffAdmits() {
     return admit(kyaku3Event);
   case Staff::SeeChildIn:
     staff1Ue.pose("stay");
-    return false;
+    break;
   case Staff::Follow:
     staff1Ue.route.setMask(&child("staff1Mask"));
     staff1Ue.setOff(usher::atPost + 1, "walk4");
-    return true;
+    staffEvent.advance();
+    break;
   case Staff::GoingIn:
     staff1Ue.poseAt(usher::inDoorway, "walk2");
-    if (!staff1Ue.vanishAtEnd()) return false;
-    showLights.playFrom(2);
+    if (!staff1Ue.vanishAtEnd()) break;
+    showLights.playFrom(lightsGoOn);
     good(staff1Ue.route.child("dummy2"));
-    return true;
+    staffEvent.advance();
+    break;
   default:
-    return false;
+    break;
   }
 }
 
 bool Stage7::takesTicket(const Walker& customer, FrameCounter& counter, std::string_view pose) {
-  if (!counter.reaches(beat)) return false;
+  if (!counter.reaches(24)) return false;
   customer.pose(pose);
   ticketSlot.stopAt(noTicket);
   return true;
@@ -181,196 +192,209 @@ bool Stage7::takesTicket(const Walker& customer, FrameCounter& counter, std::str
 
 /// True once the usher has seen the ticket, and turns to whoever is next.
 bool Stage7::showsTicket(const Walker& customer, FrameCounter& counter, std::string_view pose) {
-  if (counter.reaches(2 * beat)) {
-    staffEvent.advance();
-    return true;
-  }
-  if (counter.count() == beat) customer.pose(pose);
-  return false;
+  if (counter.tick() == 24) customer.pose(pose);
+  if (!counter.endsAt(48)) return false;
+  staffEvent.advance();
+  return true;
 }
 
 void Stage7::stepFirstCustomer() {
   constexpr int timeAway = 264;
   switch (kyaku1Event.state()) {
   case FirstCustomer::TakeTicket:
-    if (!takesTicket(kyaku1Shita, kyaku1KeikaFrame, "stay2")) return;
+    if (takesTicket(kyaku1Shita, kyaku1KeikaFrame, "stay2")) kyaku1Event.advance();
     break;
   case FirstCustomer::Leave:
-    if (!kyaku1KeikaFrame.reaches(beat)) return;
-    kyaku1Shita.setOff(2, "walk3");
+    if (!kyaku1KeikaFrame.reaches(24)) break;
+    kyaku1Shita.setOff(firstStep, "walk3");
     kyaku2Event.advance();
     kyaku3Event.advance();
+    kyaku1Event.advance();
     break;
   case FirstCustomer::Leaving:
     kyaku1Shita.poseAt(first::turnsDown, "walk2");
     kyaku1Shita.poseAt(first::turnsOut, "walk3");
-    if (!kyaku1Shita.vanishAtEnd()) return;
+    if (kyaku1Shita.vanishAtEnd()) kyaku1Event.advance();
     break;
   case FirstCustomer::Away:
-    if (!kyaku1KeikaFrame.reaches(timeAway)) return;
+    if (kyaku1KeikaFrame.reaches(timeAway)) kyaku1Event.advance();
     break;
   case FirstCustomer::Returning:
-    if (!firstCustomerReturns()) return;
-    break;
+    return firstCustomerReturns();
   case FirstCustomer::ShowTicket:
-    if (!showsTicket(kyaku1Ue, kyaku1KeikaFrame, "stay4")) return;
+    if (!showsTicket(kyaku1Ue, kyaku1KeikaFrame, "stay4")) break;
     kyaku1Ue.setOff(entrance + 1, "walk5");
+    kyaku1Event.advance();
     break;
   case FirstCustomer::GoingIn:
-    if (!kyaku1Ue.vanishAtEnd()) return;
+    if (kyaku1Ue.vanishAtEnd()) kyaku1Event.advance();
     break;
   default:
-    return;
+    break;
   }
-  kyaku1Event.advance();
 }
 
-bool Stage7::firstCustomerReturns() {
-  if (kyaku1Ue.at(1)) {
-    if (taken(Hat))
-      kyaku1Ue.setOff(2, "walk");
-    else if (peek.currentFrame() == 1)
-      peek.playFrom(2);
-  }
+void Stage7::firstCustomerReturns() {
+  if (kyaku1Ue.at(start) && taken(Hat)) kyaku1Ue.setOff(firstStep, "walk");
+  if (kyaku1Ue.at(start) && peek.at(start)) peek.playFrom(firstStep);
   if (kyaku1Ue.at(pathBends)) {
     const bool clear = taken(YellowBall);
     if (clear) kyaku1Ue.route.play();
     kyaku1Ue.pose(clear ? "walk4" : "stay2");
   }
-  return kyaku1Ue.poseAt(entrance, "stay3");
+  if (kyaku1Ue.poseAt(entrance, "stay3")) kyaku1Event.advance();
 }
 
 void Stage7::stepSecondCustomer() {
   constexpr int timeAway = 120;
   switch (kyaku2Event.state()) {
   case SecondCustomer::StepUp:
-    kyaku2Shita.setOff(2, "walk");
+    kyaku2Shita.setOff(firstStep, "walk");
+    kyaku2Event.advance();
     break;
   case SecondCustomer::SteppingUp:
     kyaku2Shita.poseAt(second::nearBooth, "walk5");
-    if (!kyaku2Shita.poseAt(second::atBooth, "stay2")) return;
+    if (!kyaku2Shita.poseAt(second::atBooth, "stay2")) break;
     staffEvent.advance();
+    kyaku2Event.advance();
     break;
   case SecondCustomer::TakeTicket:
-    if (!takesTicket(kyaku2Shita, kyaku2KeikaFrame, "stay3")) return;
+    if (takesTicket(kyaku2Shita, kyaku2KeikaFrame, "stay3")) kyaku2Event.advance();
     break;
   case SecondCustomer::Leave:
-    if (!kyaku2KeikaFrame.reaches(beat)) return;
+    if (!kyaku2KeikaFrame.reaches(24)) break;
     kyaku2Shita.setOff(second::atBooth + 1, "walk3");
     kyaku3Event.advance();
+    kyaku2Event.advance();
     break;
   case SecondCustomer::Leaving:
     kyaku2Shita.poseAt(second::turnsDown, "walk2");
     kyaku2Shita.poseAt(second::turnsOut, "walk3");
-    if (!kyaku2Shita.vanishAtEnd()) return;
+    if (kyaku2Shita.vanishAtEnd()) kyaku2Event.advance();
     break;
   case SecondCustomer::Away:
-    if (!taken(Hat) || !taken(YellowBall) || !kyaku1Event.reached(FirstCustomer::Returning)) return;
-    if (!kyaku2KeikaFrame.reaches(timeAway)) return;
-    kyaku2Ue.setOff(2, "walk1");
+    if (!taken(Hat) || !taken(YellowBall) || !kyaku1Event.reached(FirstCustomer::Returning)) break;
+    if (!kyaku2KeikaFrame.reaches(timeAway)) break;
+    kyaku2Ue.setOff(firstStep, "walk1");
+    kyaku2Event.advance();
     break;
   case SecondCustomer::Returning:
     kyaku2Ue.poseAt(pathBends, "walk4");
-    if (!kyaku2Ue.poseAt(entrance, "stay4")) return;
+    if (kyaku2Ue.poseAt(entrance, "stay4")) kyaku2Event.advance();
     break;
   case SecondCustomer::ShowTicket:
-    if (!showsTicket(kyaku2Ue, kyaku2KeikaFrame, "stay5")) return;
+    if (!showsTicket(kyaku2Ue, kyaku2KeikaFrame, "stay5")) break;
     kyaku2Ue.route.setMask(&child("kyaku2Mask"));
     kyaku2Ue.setOff(entrance + 1, "walk5");
+    kyaku2Event.advance();
     break;
   case SecondCustomer::GoingIn:
-    if (!kyaku2Ue.vanishAtEnd()) return;
+    if (kyaku2Ue.vanishAtEnd()) kyaku2Event.advance();
     break;
   default:
-    return;
+    break;
   }
-  kyaku2Event.advance();
 }
 
 void Stage7::stepChild() {
-  if (kyaku3Event.reached(Child::Away) ? childReturns() : childQueues()) kyaku3Event.advance();
+  if (kyaku3Event.reached(Child::Away)) return childReturns();
+  childQueues();
 }
 
-bool Stage7::childQueues() {
+void Stage7::childQueues() {
   switch (kyaku3Event.state()) {
   case Child::MoveUp:
-    kyaku3Shita.setOff(2, "walk");
-    return true;
+    kyaku3Shita.setOff(firstStep, "walk");
+    kyaku3Event.advance();
+    break;
   case Child::MovingUp:
-    return kyaku3Shita.poseAt(girl::nextInLine, "stay");
+    if (kyaku3Shita.poseAt(girl::nextInLine, "stay")) kyaku3Event.advance();
+    break;
   case Child::StepUp:
     kyaku3Shita.setOff(girl::nextInLine + 1, "walk");
-    return true;
+    kyaku3Event.advance();
+    break;
   case Child::SteppingUp:
     kyaku3Shita.poseAt(girl::nearBooth, "walk2");
-    if (!kyaku3Shita.poseAt(girl::atBooth, "stay2")) return false;
+    if (!kyaku3Shita.poseAt(girl::atBooth, "stay2")) break;
     staffEvent.advance();
-    return true;
+    kyaku3Event.advance();
+    break;
   case Child::Startle:
     kyaku3Shita.pose("stay3");
-    bikkuri2.playFrom(markStarts);
-    return true;
+    bikkuri2.playFrom(markAppears);
+    kyaku3Event.advance();
+    break;
   case Child::Flee:
-    if (!bikkuri2.atEnd() || !kyaku3KeikaFrame.reaches(6)) return false;
+    if (!bikkuri2.atEnd() || !kyaku3KeikaFrame.reaches(6)) break;
     kyaku3Shita.setOff(girl::atBooth + 1, "walk3");
     staffEvent.advance();
-    return true;
+    kyaku3Event.advance();
+    break;
   case Child::Fleeing:
     kyaku3Shita.poseAt(girl::turnsDown, "walk7");
     kyaku3Shita.poseAt(girl::turnsOut, "walk3");
-    return kyaku3Shita.vanishAtEnd();
+    if (kyaku3Shita.vanishAtEnd()) kyaku3Event.advance();
+    break;
   default:
-    return false;
+    break;
   }
 }
 
-bool Stage7::childReturns() {
-  constexpr int timeAway = 180, thoughtAppears = 7;
+void Stage7::childReturns() {
+  constexpr int timeAway = 180;
   switch (kyaku3Event.state()) {
   case Child::Away:
-    if (!kyaku2Event.reached(SecondCustomer::Returning) || !kyaku3KeikaFrame.reaches(timeAway)) return false;
-    kyaku3Ue.setOff(2, "walk4");
-    return true;
+    if (!kyaku2Event.reached(SecondCustomer::Returning) || !kyaku3KeikaFrame.reaches(timeAway)) break;
+    kyaku3Ue.setOff(firstStep, "walk4");
+    kyaku3Event.advance();
+    break;
   case Child::Returning:
     kyaku3Ue.poseAt(pathBends, "walk5");
-    if (!kyaku3Ue.poseAt(girl::missesTicket, "stay4")) return false;
-    bikkuri3.playFrom(markStarts);
-    return true;
+    if (!kyaku3Ue.poseAt(girl::missesTicket, "stay4")) break;
+    bikkuri3.playFrom(markAppears);
+    kyaku3Event.advance();
+    break;
   case Child::MissTicket:
-    if (!bikkuri3.atEnd()) return false;
-    if (kyaku3KeikaFrame.reaches(2 * beat)) {
-      ticket.playFrom(thoughtAppears);
-      return true;
-    }
-    if (kyaku3KeikaFrame.count() == beat) ase.playFrom(markStarts);
-    return false;
+    if (!bikkuri3.atEnd()) break;
+    if (kyaku3KeikaFrame.tick() == 24) ase.playFrom(markAppears);
+    if (!kyaku3KeikaFrame.endsAt(48)) break;
+    ticket.playFrom(thoughtAppears);
+    kyaku3Event.advance();
+    break;
   case Child::GetTicket:
     kyaku3Ue.pose("stay5");
     ticket.hide();
     ase.hide();
     fuusenEvent.advance();
-    return true;
+    kyaku3Event.advance();
+    break;
   case Child::Relieved:
-    if (!kyaku3KeikaFrame.reaches(beat)) return false;
+    if (!kyaku3KeikaFrame.reaches(24)) break;
     kyaku3Ue.route.playFrom(girl::missesTicket + 1);
-    return true;
+    kyaku3Event.advance();
+    break;
   case Child::Rejoicing:
-    if (!kyaku3Ue.at(girl::hasJumped) || !kyaku3KeikaFrame.reaches(beat)) return false;
-    kyaku3Ue.setOff(girl::hasJumped + 1, "walk6");
-    return true;
+    if (!playOnAfterRest(kyaku3Ue.route, girl::hasJumped, kyaku3KeikaFrame)) break;
+    kyaku3Ue.pose("walk6");
+    kyaku3Event.advance();
+    break;
   case Child::ToEntrance:
-    return kyaku3Ue.poseAt(girl::atEntrance, "stay6");
+    if (kyaku3Ue.poseAt(girl::atEntrance, "stay6")) kyaku3Event.advance();
+    break;
   case Child::ShowTicket:
-    if (!showsTicket(kyaku3Ue, kyaku3KeikaFrame, "stay7")) return false;
+    if (!showsTicket(kyaku3Ue, kyaku3KeikaFrame, "stay7")) break;
     kyaku3Ue.route.setMask(&child("kyaku3Mask"));
     kyaku3Ue.setOff(girl::atEntrance + 1, "walk2");
-    return true;
+    kyaku3Event.advance();
+    break;
   case Child::GoingIn:
-    if (!kyaku3Ue.vanishAtEnd()) return false;
+    if (!kyaku3Ue.vanishAtEnd()) break;
     staffEvent.advance();
-    return true;
+    kyaku3Event.advance();
+    break;
   default:
-    return false;
+    break;
   }
 }
 

@@ -5,34 +5,26 @@ namespace {
 
 constexpr int allCoins = 3, allLids = 3;
 
-void playPose(Clip& figure, std::string_view label) { figure.child("walk").playFrom(label); }
-
 } // namespace
 
 void Stage8::mcDown(int no, Point point) {
-  Clip& clip = mc(no);
   switch (const int item = itemOf(no)) {
-  case SoftIce:
-  case RoofCoin:
-  case RoadCoin:
-    pick(item, point);
-    break;
   case DroppedCoin:
-    if (clip.atEnd()) pick(item, point);
+    if (droppedCoin.atEnd()) pick(item, point);
     break;
   case YellowLid:
   case BlueLid:
   case RedLid:
-    if (clip.at("wrongLid") && pick(item, point)) clip.stopAtEnd();
+    if (Clip& lid = clipOf(item); lid.at("wrongLid") && pick(item, point)) lid.stopAtEnd();
     break;
   case Brush:
-    if (pickAndLeaveClip(item, point)) clip.child("truck.penki.hake").hide();
+    if (pickAndLeaveClip(item, point)) truck.child("truck.penki.hake").hide();
     break;
   case Reader:
     if (pick(item, point)) truckEvent.advance();
     break;
   default:
-    break;
+    pick(item, point);
   }
 }
 
@@ -66,7 +58,7 @@ void Stage8::next(int itemNo, int slot) {
   case DroppedCoin:
   case RoofCoin:
   case RoadCoin:
-    placeCoin(coinOkiba(itemNo));
+    placeOneOfSet(coinOkiba(itemNo), coinEvent, allCoins);
     break;
   case YellowLid:
   case BlueLid:
@@ -77,8 +69,7 @@ void Stage8::next(int itemNo, int slot) {
     penkiEvent.advance();
     break;
   case Reader:
-    readerOkiba.stopAtEnd();
-    good(readerOkiba);
+    placeItem(readerOkiba);
     break;
   default:
     return;
@@ -90,11 +81,6 @@ Clip& Stage8::coinOkiba(int coin) const { return child("coin" + std::to_string(c
 
 // Each lid belongs one bin to the left of where it lies, and the first on the last.
 Clip& Stage8::binFor(int lid) const { return clipOf(lid == YellowLid ? RedLid : lid - 1); }
-
-void Stage8::placeCoin(Clip& place) {
-  place.stopAtEnd();
-  if (++coinEvent == allCoins) good(place);
-}
 
 void Stage8::placeLid(Clip& bin) {
   bin.show();
@@ -111,25 +97,21 @@ void Stage8::step() {
 void Stage8::stepBoy() {
   switch (boyEvent.state()) {
   case Boy::SetOff:
-    boyUe.playFrom("come");
-    playPose(boyUe, "walk");
+    boyUe.setOff("come", "walk");
     boyEvent.advance();
     break;
   case Boy::Approach:
-    approachDoor();
-    break;
+    return approachDoor();
   case Boy::AwaitEntry:
     if (!doorIn.at("open")) break;
-    boyUe.playFrom("enter");
-    playPose(boyUe, "walk3");
+    boyUe.setOff("enter", "walk3");
     boyEvent.advance();
     break;
   case Boy::Enter:
-    enterShop();
-    break;
+    return enterShop();
   case Boy::DoorCloses:
     if (!doorIn.atEnd()) break;
-    playPose(boyShita, "stay2");
+    boyShita.pose("stay2");
     doorOut.show();
     doorIn.hide();
     boyEvent.advance();
@@ -140,27 +122,23 @@ void Stage8::stepBoy() {
     boyEvent.advance();
     break;
   case Boy::Pay:
-    ringUpSale();
-    break;
+    return ringUpSale();
   case Boy::AwaitExit:
     if (!doorOut.at("open")) break;
-    boyUe.show();
-    boyShita.hide();
-    boyUe.playFrom("leave");
-    playPose(boyUe, "walk4");
+    boyUe.route.show();
+    boyShita.route.hide();
+    boyUe.setOff("leave", "walk4");
     boyEvent.advance();
     break;
   case Boy::Leave:
-    leaveShop();
-    break;
+    return leaveShop();
   case Boy::Admire:
     if (!boyKeikaFrame.reaches(24)) break;
-    boyUe.playFrom("eat");
-    playPose(boyUe, "eat");
+    boyUe.setOff("eat", "eat");
     boyEvent.advance();
     break;
   case Boy::Eat:
-    if (!boyUe.atEnd() || !boyKeikaFrame.reaches(24)) break;
+    if (!boyUe.route.atEnd() || !boyKeikaFrame.reaches(24)) break;
     good(softOkiba.child("dummy2"));
     boyEvent.advance();
     break;
@@ -170,9 +148,8 @@ void Stage8::stepBoy() {
 }
 
 void Stage8::approachDoor() {
-  if (boyUe.at("turnToDoor")) playPose(boyUe, "walk2");
-  if (!boyUe.at("atDoor")) return;
-  playPose(boyUe, "stay");
+  boyUe.poseAt("turnToDoor", "walk2");
+  if (!boyUe.poseAt("atDoor", "stay")) return;
   doorIn.playFrom("opening");
   boyEvent.advance();
 }
@@ -180,9 +157,9 @@ void Stage8::approachDoor() {
 void Stage8::enterShop() {
   if (boyUe.at("chimeIn")) playSE("se_con");
   if (!boyUe.at("inside")) return;
-  boyShita.show();
-  playPose(boyShita, "stay");
-  boyUe.hide();
+  boyShita.route.show();
+  boyShita.pose("stay");
+  boyUe.route.hide();
   doorIn.playFrom("closing");
   boyEvent.advance();
 }
@@ -198,41 +175,33 @@ void Stage8::ringUpSale() {
 
 void Stage8::leaveShop() {
   if (boyUe.at("chimeOut")) playSE("se_con");
-  if (boyUe.at("outside")) {
-    playPose(boyUe, "walk5");
-    doorOut.playFrom("closing");
-  }
-  if (boyUe.at("dropCoin")) clipOf(DroppedCoin).playFrom("fall");
-  if (boyUe.at("turnToKerb")) playPose(boyUe, "walk6");
-  if (!boyUe.at("atKerb")) return;
-  playPose(boyUe, "stay3");
-  boyEvent.advance();
+  if (boyUe.poseAt("outside", "walk5")) doorOut.playFrom("closing");
+  if (boyUe.at("dropCoin")) droppedCoin.playFrom("fall");
+  boyUe.poseAt("turnToKerb", "walk6");
+  if (boyUe.poseAt("atKerb", "stay3")) boyEvent.advance();
 }
 
 void Stage8::stepTruck() {
   switch (truckEvent.state()) {
   case Truck::Wake:
     if (!truckKeikaFrame.reaches(24)) break;
-    playPose(staff, "Jump");
+    staff.pose("Jump");
     truckEvent.advance();
     break;
   case Truck::Jump:
     if (!truckKeikaFrame.reaches(36)) break;
-    staff.playFrom("leave");
-    playPose(staff, "walk");
+    staff.setOff("leave", "walk");
     truckEvent.advance();
     break;
   case Truck::Fetch:
-    if (!staff.atEnd()) break;
-    staff.hide();
-    if (!truckKeikaFrame.reaches(48)) break;
-    mc8.playFrom("drive");
+    if (!staff.vanishAtEnd() || !truckKeikaFrame.reaches(48)) break;
+    truck.playFrom("drive");
     truckEvent.advance();
     break;
   case Truck::DriveUp:
-    if (mc8.at("heard")) playSE("se_car");
-    if (!mc8.atEnd() || !truckKeikaFrame.reaches(24)) break;
-    mc8.child("truck").stop();
+    if (truck.at("heard")) playSE("se_car");
+    if (!truck.atEnd() || !truckKeikaFrame.reaches(24)) break;
+    truck.child("truck").stop();
     truckEvent.advance();
     break;
   default:

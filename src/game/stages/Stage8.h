@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/play/StageBase.h"
+#include "game/play/Walker.h"
 
 namespace game {
 
@@ -45,7 +46,6 @@ private:
   void stepTruck();
   void stepPaint();
 
-  void placeCoin(Clip& place);
   void placeLid(Clip& bin);
   Clip& coinOkiba(int coin) const;
   /// The lid clip of the bin on which that lid belongs.
@@ -54,14 +54,15 @@ private:
   Clip& softOkiba = child("softOkiba");
   Clip& penkiOkiba = child("penkiOkiba");
   Clip& readerOkiba = child("readerOkiba");
-  Clip& boyUe = child("boyUe");       ///< the boy in front of the door
-  Clip& boyShita = child("boyShita"); ///< and behind it
   Clip& doorIn = child("doorIn");
   Clip& doorOut = child("doorOut");
   Clip& kingaku = child("kingaku"); ///< the till and its price display
   Clip& hake = child("hake");       ///< the brush at work
-  Clip& staff = child("staff");
-  Clip& mc8 = child("mc8"); ///< the truck on its way
+  Clip& droppedCoin = clipOf(DroppedCoin);
+  Clip& truck = clipOf(Brush);
+  Walker boyUe{child("boyUe")};       ///< the boy in front of the door
+  Walker boyShita{child("boyShita")}; ///< and behind it
+  Walker staff{child("staff")};
 
   Machine<Boy> boyEvent;
   Machine<Truck> truckEvent;

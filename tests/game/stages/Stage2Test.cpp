@@ -1,18 +1,12 @@
-#include "drive/Driver.h"
-
-#include <gmock/gmock.h>
+#include "support/StageGame.h"
 
 namespace {
 
 using testing::Contains;
 using testing::Each;
 
-struct BurgerShop : testing::Test, drive::Driver {
-  BurgerShop() { enter(2); }
-
-  void awaitFrame(const std::string& path, int frame) {
-    runUntil([&] { return clip(path).at(frame); }, path);
-  }
+struct BurgerShop : support::StageTest {
+  BurgerShop() : StageTest(2) {}
 };
 
 TEST_F(BurgerShop, TheMoneyIsRefusedUntilTheLaneIsClearAndTheCarHasDrivenUp) {
@@ -23,7 +17,7 @@ TEST_F(BurgerShop, TheMoneyIsRefusedUntilTheLaneIsClearAndTheCarHasDrivenUp) {
   EXPECT_FALSE(drag(1, "stage.counter"));
 
   pick(12);
-  awaitFrame("stage.car", 35);
+  awaitFrame("car", 35);
   EXPECT_FALSE(drag(1, "stage.counter"));
   step();
   EXPECT_TRUE(drag(1, "stage.counter"));
@@ -31,7 +25,7 @@ TEST_F(BurgerShop, TheMoneyIsRefusedUntilTheLaneIsClearAndTheCarHasDrivenUp) {
 
 TEST_F(BurgerShop, AWaiterKeepsTheBurgerWhileWalkingOrWhileTheBoxIsFull) {
   tap("stage.mc11");
-  awaitFrame("stage.mc8", 24);
+  awaitFrame("mc8", 24);
   tap("stage.mc8");
   EXPECT_THAT(state().slots, Each(0));
 
@@ -53,7 +47,7 @@ TEST_F(BurgerShop, TheHammerIsTakenOnceItHasLandedAndMendsTheSignInFourBlows) {
   EXPECT_FALSE(pointOn(clip("stage.mc15")));
   for (const int no : {9, 12, 13}) pick(no);
   place(9, "stage.counter");
-  awaitFrame("stage.mc15", 19);
+  awaitFrame("mc15", 19);
   tap("stage.mc15");
   EXPECT_THAT(state().slots, testing::Not(Contains(15)));
 

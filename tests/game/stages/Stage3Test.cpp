@@ -1,26 +1,19 @@
-#include "drive/Driver.h"
-#include "game/play/StageBase.h"
-
-#include <gmock/gmock.h>
+#include "support/StageGame.h"
 
 namespace {
 
 using testing::Contains;
 using testing::Each;
 
-class PetrolStation : public testing::Test, protected drive::Driver {
-protected:
-  PetrolStation() { enter(3); }
+struct PetrolStation : support::StageTest {
+  PetrolStation() : StageTest(3) {}
 
-  void until(const std::string& path, int frame) {
-    runUntil([&] { return clip(path).at(frame); }, path);
-  }
   /// Straight to the stage, wherever the clip's tap area may lie.
   void press(int no) { stage()->mcDown(no, {320, 656}); }
-  void washCar() { place(pick(4), "stage.buttonPlace"); }
+  void washCar() { fetch(4, "buttonPlace"); }
   void freeFrontPump() {
     tap("stage.mc8");
-    place(pick(2), "stage.kyuuyu");
+    fetch(2, "kyuuyu");
   }
 };
 
@@ -34,9 +27,9 @@ TEST_F(PetrolStation, NoFlagIsToBeHadBeforeTheTruckComes) {
 TEST_F(PetrolStation, AFlagThatFallsIsNoLongerOnTheTruck) {
   freeFrontPump();
   washCar();
-  until("stage.mc7", 119);
+  awaitFrame("mc7", 119);
   EXPECT_FALSE(clip("stage.mc7").takesInput());
-  until("stage.mc5", 29);
+  awaitFrame("mc5", 29);
   EXPECT_EQ(pick(5), 125);
   place(125, "stage.hataOkiba");
   EXPECT_EQ(state().stars, 3);
@@ -45,9 +38,9 @@ TEST_F(PetrolStation, AFlagThatFallsIsNoLongerOnTheTruck) {
 TEST_F(PetrolStation, AFlagTakenFromTheMovingTruckNeverFalls) {
   freeFrontPump();
   washCar();
-  until("stage.mc7", 30);
+  awaitFrame("mc7", 30);
   EXPECT_EQ(pick(7), 127);
-  until("stage.mc7", 120);
+  awaitFrame("mc7", 120);
   step(30);
   EXPECT_EQ(clip("stage.mc5").currentFrame(), 1);
 }
@@ -55,13 +48,13 @@ TEST_F(PetrolStation, AFlagTakenFromTheMovingTruckNeverFalls) {
 TEST_F(PetrolStation, TheScissorsAreOnlyFreeWhileTheRearPumpIsLifted) {
   press(2);
   tap("stage.mc8");
-  until("stage.mc8", 12);
-  until("stage.mc8", 3);
+  awaitFrame("mc8", 12);
+  awaitFrame("mc8", 3);
   press(2);
   EXPECT_THAT(state().slots, Each(0));
 
   tap("stage.mc8");
-  until("stage.mc8", 15);
+  awaitFrame("mc8", 15);
   EXPECT_EQ(pick(2), 122);
   step(24);
   EXPECT_EQ(clip("stage.mc8").currentFrame(), 23);
@@ -69,13 +62,13 @@ TEST_F(PetrolStation, TheScissorsAreOnlyFreeWhileTheRearPumpIsLifted) {
 
 TEST_F(PetrolStation, TheTruckWaitsUntilTheFrontPumpIsFreed) {
   washCar();
-  until("stage.mc7", 72);
+  awaitFrame("mc7", 72);
   step(500);
   EXPECT_EQ(clip("stage.mc7").currentFrame(), 72);
   EXPECT_EQ(state().stars, 1);
 
   freeFrontPump();
-  until("stage.mc7", 120);
+  awaitFrame("mc7", 120);
   EXPECT_EQ(state().stars, 2);
   EXPECT_THAT(sounds(), Contains("se_kyuuyu"));
 }

@@ -1,7 +1,4 @@
-#include "drive/Driver.h"
-#include "game/play/StageBase.h"
-
-#include <gmock/gmock.h>
+#include "support/StageGame.h"
 
 namespace {
 
@@ -9,10 +6,8 @@ using testing::ElementsAre;
 
 enum Item { Pane1 = 211, Pane2, Pane3, Pane4, Mat, Button, Dog, Duck, Slime, CostumeHead, Fighter };
 
-struct Arcade : testing::Test, drive::Driver {
-  Arcade() { enter(5); }
-  void take(Item item) { pick(item - Pane1 + 1); }
-  bool wanted(Item item) { return stage()->getTarget(item) != nullptr; }
+struct Arcade : support::StageTest {
+  Arcade() : StageTest(5) {}
   void put(Item item) { place(item, "stage." + stage()->getTarget(item)->name()); }
   void restore(std::initializer_list<Item> items) {
     for (const Item item : items) {
@@ -20,7 +15,6 @@ struct Arcade : testing::Test, drive::Driver {
       put(item);
     }
   }
-  int frame(const std::string& name) { return clip("stage." + name).currentFrame(); }
   std::vector<int> seams() {
     return {frame("garasu1Okiba"), frame("garasu2Okiba"), frame("garasu3Okiba"), frame("garasu4Okiba")};
   }

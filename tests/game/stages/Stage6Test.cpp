@@ -1,6 +1,4 @@
-#include "drive/Driver.h"
-
-#include <gmock/gmock.h>
+#include "support/StageGame.h"
 
 namespace {
 
@@ -10,16 +8,12 @@ using testing::ElementsAre;
 
 constexpr int axe = 151, scissors = 152, powder = 155;
 
-class FlowerShop : public testing::Test, public drive::Driver {
-protected:
-  FlowerShop() { enter(6); }
+struct FlowerShop : support::StageTest {
+  FlowerShop() : StageTest(6) {}
 
   void chop() {
     pick(1);
     place(axe, "stage.mame");
-  }
-  void until(const std::string& path, int frame) {
-    runUntil([&] { return clip(path).at(frame); }, path);
   }
 };
 
@@ -30,7 +24,7 @@ TEST_F(FlowerShop, OnlyLooseThingsCanBePicked) {
 
 TEST_F(FlowerShop, TheFirstStrokeFreesTheScissors) {
   chop();
-  until("stage.mame", 6);
+  awaitFrame("mame", 6);
   tap("stage.mc2");
   EXPECT_THAT(state().slots, Each(0));
   step();
@@ -40,7 +34,7 @@ TEST_F(FlowerShop, TheFirstStrokeFreesTheScissors) {
 
 TEST_F(FlowerShop, ThePowderMustLandAndTakingItDoesNotHoldUpTheGardener) {
   chop();
-  until("stage.mc5", 72);
+  awaitFrame("mc5", 72);
   tap("stage.mc5");
   EXPECT_THAT(state().slots, Each(0));
   step();
@@ -56,7 +50,7 @@ TEST_F(FlowerShop, ThePowderDroppedOnTheSecondBedMakesBothBloom) {
   runUntil([&] { return !obstacleToDrag(1, farEnd); }, "the powder to reach its slot");
   ASSERT_TRUE(dragTo(1, farEnd));
   sounds();
-  until("stage.flowers2", 24);
+  awaitFrame("flowers2", 24);
   EXPECT_THAT(sounds(), ElementsAre("se_kona", "se_kona2", "se_kona3", "se_kona", "se_kona2", "se_kona3", "se_kona4"));
   EXPECT_TRUE(clip("stage.flowers1").atEnd());
 }

@@ -1,22 +1,13 @@
-#include "drive/Driver.h"
-#include "game/play/StageBase.h"
-
-#include <gmock/gmock.h>
+#include "support/StageGame.h"
 
 namespace {
 
 enum Item { Hat = 181, Nose, Apple, YellowBall, BlueBall, Monkey, RedBalloon, Ticket };
 
-struct Circus : testing::Test, drive::Driver {
+struct Circus : support::StageTest {
   static constexpr int longEnough = 1000;
 
-  Circus() { enter(7); }
-  void take(Item item) { pick(item - Hat + 1); }
-  bool wanted(Item item) { return stage()->getTarget(item) != nullptr; }
-  int frame(const std::string& name) { return clip("stage." + name).currentFrame(); }
-  void await(const std::string& name, int cue) {
-    runUntil([&] { return frame(name) == cue; }, name);
-  }
+  Circus() : StageTest(7) {}
   bool gives(const std::string& name) {
     const auto before = state().slots;
     tap("stage." + name);
@@ -36,10 +27,10 @@ TEST_F(Circus, TheElephantKeepsTheBallAndHidesTheSealUntilItIsFed) {
   EXPECT_FALSE(gives("mc5"));
   take(Apple);
   place(Apple, "stage.ele1");
-  await("ele1", 5);
+  awaitFrame("ele1", 5);
   EXPECT_EQ(frame("ele1.walk"), clip("stage.ele1.walk").frameOf("leap"));
   EXPECT_TRUE(gives("mc5"));
-  await("ele2", 10);
+  awaitFrame("ele2", 10);
   EXPECT_FALSE(wanted(YellowBall) || wanted(BlueBall));
   step();
   EXPECT_TRUE(wanted(YellowBall) && wanted(BlueBall));
@@ -64,12 +55,12 @@ TEST_F(Circus, OnlyTheForgottenTicketCanBeTakenAndHerThoughtOfItSwallowsNoTaps) 
   take(Hat);
   take(YellowBall);
   tap("stage.mc9");
-  await("fuusen", 24);
+  awaitFrame("fuusen", 24);
   EXPECT_FALSE(gives("mc8"));
-  await("kyaku3Ue", 92);
+  awaitFrame("kyaku3Ue", 92);
   EXPECT_TRUE(gives("mc8"));
   EXPECT_FALSE(wanted(Ticket));
-  await("ticket", clip("stage.ticket").totalFrames());
+  awaitFrame("ticket", clip("stage.ticket").totalFrames());
   EXPECT_TRUE(wanted(Ticket));
   EXPECT_THAT(hit(clip("stage.ticket").displayBounds().centre()).value_or(""),
               testing::Not(testing::HasSubstr("ticket")));
