@@ -86,6 +86,19 @@ void tour(drive::Driver& driver, const std::function<void(const std::string&, do
     driver.main().sceneController->toScene(game::SceneClass::StageSelectScene);
     driver.step(lookAround);
   }
+  const auto tapAndWatch = [&](const std::string& path) {
+    driver.tap(path);
+    driver.step(lookAround);
+  };
+  driver.step(lookAround);
+  const std::string finalTile = "stageSelectFinal.stageSelectButtonFinal";
+  while (!driver.pointOn(driver.find(finalTile))) tapAndWatch("nextButton");
+  driver.step(4 * lookAround); // the covers come off
+  tapAndWatch(finalTile);
+  driver.enter(1);
+  tapAndWatch("hintButton");
+  driver.enter(1);
+  tapAndWatch("backButton");
   driver.main().sceneController->toScene(game::SceneClass::TitleScene);
   driver.step(lookAround / 2);
 }
