@@ -9,11 +9,11 @@ void LiftToy::step(Machine<Lift>& event, FrameCounter& counter) const {
   const bool onItem = item.visible();
   switch (event.state()) {
   case Lift::Down:
-    if (onItem) clip.stopAt(restOnItem);
+    if (onItem) clip.stopAt("onItem");
     break;
   case Lift::Raise:
     Main::getInstance().soundMaster->playSE(sound);
-    clip.playFrom(onItem ? riseOffItem : rise);
+    clip.playFrom(onItem ? "riseOffItem" : "rise");
     event.advance();
     break;
   case Lift::Up:
@@ -24,7 +24,7 @@ void LiftToy::step(Machine<Lift>& event, FrameCounter& counter) const {
     event.advance();
     break;
   case Lift::Land:
-    if (!(onItem ? clip.at(meetItem) : clip.atEnd())) break;
+    if (!(onItem ? clip.at("meetItem") : clip.atEnd())) break;
     clip.setInput(true);
     event.goTo(Lift::Down);
     break;

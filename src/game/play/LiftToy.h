@@ -9,18 +9,13 @@ namespace game {
 enum class Lift { Down, Raise, Up, Lower, Land };
 
 /// Something that a tap lifts for two seconds, as often as the player likes, with an item beneath it. It cannot go all
-/// the way down while the item is there.
+/// the way down while the item is there. Its labels: rise, onItem, riseOffItem, up (a stop), lower and meetItem.
 struct LiftToy {
   void step(Machine<Lift>& event, FrameCounter& counter) const;
 
   engine::Clip& clip;
   const engine::Clip& item;
   const char* sound;
-  // Labels of the clip. It also has "up", where it stops, and "lower".
-  std::string_view rise;
-  std::string_view restOnItem;
-  std::string_view riseOffItem;
-  std::string_view meetItem;
 };
 
 } // namespace game

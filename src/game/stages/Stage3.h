@@ -62,13 +62,7 @@ private:
   Clip& truck = clipOf(TruckFlag);
   Clip& truckBody = truck.child("truck");
   Walker staff{child("staff"), "staff"};
-  LiftToy rearPump{.clip = clipOf(PumpSwitch),
-                   .item = clipOf(Scissors),
-                   .sound = "se_jihanki",
-                   .rise = "rise",
-                   .restOnItem = "askew",
-                   .riseOffItem = "riseAskew",
-                   .meetItem = "meetScissors"};
+  LiftToy rearPump{.clip = clipOf(PumpSwitch), .item = clipOf(Scissors), .sound = "se_jihanki"};
 
   Machine<Car> carEvent;
   Machine<Truck> truckEvent;

@@ -83,13 +83,7 @@ private:
   Clip& santa3 = child("santa3");          ///< Santa in the sleigh
   Walker santa1{child("santa1"), "santa"}; ///< on his way in
   Walker santa2{child("santa2"), "santa"}; ///< and out
-  LiftToy bucket{.clip = clipOf(BucketSwitch),
-                 .item = clipOf(Shovel),
-                 .sound = "se_baketsu",
-                 .rise = "lift",
-                 .restOnItem = "ajar",
-                 .riseOffItem = "liftOffShovel",
-                 .meetItem = "backOnShovel"};
+  LiftToy bucket{.clip = clipOf(BucketSwitch), .item = clipOf(Shovel), .sound = "se_baketsu"};
 
   Machine<Lift> baketsuEvent;
   Machine<Santa> santaEvent;
