@@ -3,29 +3,28 @@
 #include <utility>
 
 namespace engine {
+namespace {
 
-void Canvas::expectScale(double pixelsPerPoint) {
-  usualLevel_ = 0;
-  usualLevel_ = levelFor(pixelsPerPoint / Image::fineDensity);
-}
-
-// A smaller level is taken once it would hardly be magnified, since soft is worse than slightly grainy.
-int Canvas::levelFor(double scale) const {
-  constexpr double stepDownBelow = 0.54, stepToUsualBelow = 0.8;
+/// A smaller level is taken once it would hardly be magnified, since soft is worse than slightly grainy.
+int levelFor(double scale) {
+  constexpr double stepDownBelow = 0.54;
   int level = 0;
-  for (; level + 1 < levelCount && scale < (level < usualLevel_ ? stepToUsualBelow : stepDownBelow); scale *= 2)
-    ++level;
+  for (; level + 1 < Canvas::levelCount && scale < stepDownBelow; scale *= 2) ++level;
   return level;
 }
+
+} // namespace
+
+void Canvas::expectScale(double pixelsPerPoint) { usualLevel_ = levelFor(pixelsPerPoint / Image::fineDensity); }
 
 void Canvas::drawImage(const ImagePtr& image, PixelRect source, const Matrix& toCanvas, const ColorTransform& color) {
   if (toCanvas(source.exact()).intersected(clip_.exact()).empty() || toCanvas.determinant() == 0) return;
 
   const double scale = std::max(std::hypot(toCanvas.a, toCanvas.b), std::hypot(toCanvas.c, toCanvas.d));
-  // One magnified drawing is not worth a large page at four times the memory, uploaded in the middle of a scene.
-  constexpr int largestToRefine = 2'000'000;
-  const PixelRect whole = image->pixelArea();
-  const int finest = whole.width * whole.height > largestToRefine ? usualLevel_ : 0;
+  // A passing swell of one drawing is not worth its whole page at four times the memory, uploaded in mid-scene.
+  constexpr int largestCoarse = 2'000'000;
+  const bool coarse = image->density() < Image::fineDensity && image->width() * image->height() <= largestCoarse;
+  const int finest = coarse ? 0 : usualLevel_;
   drawQuad({image, std::max(levelFor(scale), finest), source, toCanvas, color});
 }
 

@@ -38,8 +38,6 @@ protected:
   PixelRect clip_;
 
 private:
-  int levelFor(double scale) const;
-
   int usualLevel_ = 0;
   ImagePtr white_ = Image::filled(1, 1, 0xffffffff);
 };

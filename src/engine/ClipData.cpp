@@ -28,12 +28,15 @@ void fields(auto& io, Layer& l) {
 
 std::uint64_t checksum(std::string_view bytes) {
   std::uint64_t sum = bytes.size() + 1;
-  for (size_t at = 0; at < bytes.size(); at += 8) {
-    std::uint64_t word = 0;
-    std::memcpy(&word, bytes.data() + at, std::min<size_t>(8, bytes.size() - at));
+  const auto add = [&](std::uint64_t word) {
     sum = (sum ^ word) * 0x9e3779b97f4a7c15;
     sum ^= sum >> 32;
+  };
+  for (std::uint64_t word = 0; bytes.size() >= sizeof word; bytes.remove_prefix(sizeof word)) {
+    std::memcpy(&word, bytes.data(), sizeof word);
+    add(word);
   }
+  for (const char byte : bytes) add(std::uint8_t(byte));
   return sum;
 }
 

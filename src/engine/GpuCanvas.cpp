@@ -43,13 +43,24 @@ void GpuCanvas::drawFrame(int width, int height, Color background, const Painter
   width_ = width;
   height_ = height;
   clip_ = {0, 0, width, height};
-  std::erase_if(uploads_, [](const auto& entry) { return entry.second.image.expired(); });
+  ++frame_;
+  pixelsUploaded_ = 0;
+  freeUnused();
 
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawColor(renderer_, Uint8(background >> 16), Uint8(background >> 8), Uint8(background), 255);
   SDL_RenderClear(renderer_);
   auto strokes = list(paint);
   render(strokes);
+}
+
+// The game keeps its pictures for the whole run, packed; their textures would soon outweigh everything else.
+void GpuCanvas::freeUnused() {
+  constexpr int framesKept = 240;
+  std::erase_if(uploads_, [](const auto& entry) { return entry.second.image.expired(); });
+  for (auto& [image, entry] : uploads_)
+    for (Level& level : entry.levels)
+      if (level.texture && frame_ - level.lastDrawn > framesKept) level = {};
 }
 
 std::vector<GpuCanvas::Stroke> GpuCanvas::list(const Painter& paint) {
@@ -62,15 +73,7 @@ void GpuCanvas::drawQuad(const Quad& quad) {
   Upload& entry = uploads_[quad.image.get()];
   if (entry.image.expired()) entry = {quad.image, {}, {}};
   Level& level = entry.levels[size_t(quad.level)];
-  if (!level.texture) {
-    const Pixels pixels = quad.image->copyOfPixels(quad.level);
-    level = {upload(pixels), OpacityMap(pixels, quad.level)};
-  }
-  if (quad.color.hasOffset() && !entry.silhouette) {
-    Pixels pixels = quad.image->copyOfPixels();
-    for (Color& color : pixels.data) color = (color >> 24) * 0x01010101;
-    entry.silhouette = upload(pixels);
-  }
+  level.lastDrawn = frame_;
   const Occlusion::Picture picture{&level.opacity, quad.source, quad.toCanvas, clip_, quad.color.alpha < 1};
   strokes_.push_back({picture, &entry, quad.level, quad.color, {}, {}, {}});
 }
@@ -87,7 +90,7 @@ void GpuCanvas::render(std::vector<Stroke>& strokes) {
   Occlusion occlusion(width_, height_);
   for (Stroke& stroke : std::views::reverse(strokes))
     if (stroke.upload)
-      stroke.seenIn = occlusion.offer(stroke.picture);
+      stroke.seenIn = prepare(stroke, occlusion);
     else if (!occlusion.hides(stroke.picture.clip))
       stroke.seenIn = {stroke.picture.clip};
 
@@ -96,6 +99,23 @@ void GpuCanvas::render(std::vector<Stroke>& strokes) {
       clipTo(renderer_, area);
       stroke.upload ? renderQuad(stroke) : renderMasked(stroke);
     }
+}
+
+/// Uploads what the stroke needs, and answers where it is seen. A new scene behind the curtain is uploaded bit by bit.
+std::vector<PixelRect> GpuCanvas::prepare(Stroke& stroke, Occlusion& occlusion) {
+  constexpr int pixelsAheadPerFrame = 500'000;
+  Upload& entry = *stroke.upload;
+  if (Level& level = entry.levels[size_t(stroke.level)]; !level.texture) {
+    if (pixelsUploaded_ > pixelsAheadPerFrame && occlusion.hides(stroke.picture.area())) return {};
+    const Pixels pixels = entry.image.lock()->copyOfPixels(stroke.level);
+    level = {upload(pixels), OpacityMap(pixels, stroke.level), frame_};
+  }
+  if (stroke.color.hasOffset() && !entry.silhouette) {
+    Pixels pixels = entry.image.lock()->copyOfPixels();
+    for (Color& color : pixels.data) color = (color >> 24) * 0x01010101;
+    entry.silhouette = upload(pixels);
+  }
+  return occlusion.offer(stroke.picture);
 }
 
 void GpuCanvas::renderQuad(const Stroke& stroke) {
@@ -165,6 +185,7 @@ GpuCanvas::Texture GpuCanvas::createTexture(int access, int width, int height) {
 
 GpuCanvas::Texture GpuCanvas::upload(const Pixels& pixels) {
   Texture texture = createTexture(SDL_TEXTUREACCESS_STATIC, pixels.width, pixels.height);
+  pixelsUploaded_ += pixels.width * pixels.height;
   SDL_UpdateTexture(texture.get(), nullptr, pixels.data.data(), pixels.width * 4);
   SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
   return texture;

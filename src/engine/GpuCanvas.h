@@ -11,7 +11,7 @@ struct SDL_Texture;
 
 namespace engine {
 
-/// Draws with an SDL renderer, which must outlive it. An image is uploaded when first drawn and freed when it is gone.
+/// Draws with an SDL renderer, which must outlive it. An image is only uploaded while it is in use.
 class GpuCanvas : public Canvas {
 public:
   explicit GpuCanvas(SDL_Renderer* renderer) : renderer_(renderer) {}
@@ -27,6 +27,7 @@ private:
   struct Level {
     Texture texture;
     OpacityMap opacity;
+    std::int64_t lastDrawn = 0;
   };
   struct Upload {
     std::weak_ptr<const Image> image;
@@ -36,7 +37,7 @@ private:
   /// A frame is first listed and only then drawn, because what comes later decides how much of the earlier is seen.
   struct Stroke {
     Occlusion::Picture picture;
-    const Upload* upload = nullptr; ///< none for a masked group
+    Upload* upload = nullptr; ///< none for a masked group
     int level = 0;
     ColorTransform color;
     std::vector<Stroke> content, mask;
@@ -45,8 +46,10 @@ private:
 
   void drawQuad(const Quad& quad) override;
   void drawMasked(const Painter& paint, const Painter& paintMask) override;
+  void freeUnused();
   std::vector<Stroke> list(const Painter& paint);
   void render(std::vector<Stroke>& strokes);
+  std::vector<PixelRect> prepare(Stroke& stroke, Occlusion& occlusion);
   void renderQuad(const Stroke& stroke);
   void renderMasked(Stroke& group);
   SDL_Texture* renderApart(PixelRect area, const Painter& render);
@@ -55,6 +58,8 @@ private:
 
   SDL_Renderer* renderer_;
   int width_ = 0, height_ = 0;
+  std::int64_t frame_ = 0;
+  int pixelsUploaded_ = 0; ///< in this frame
   std::unordered_map<const Image*, Upload> uploads_;
   std::vector<Stroke> strokes_;
   std::vector<Texture> sheets_; ///< scratch targets for masks, two for each depth

@@ -76,7 +76,7 @@ bool Occlusion::hides(PixelRect area) const {
 }
 
 std::vector<PixelRect> Occlusion::offer(const Picture& picture) {
-  const PixelRect area = PixelRect::around(picture.toCanvas(picture.source.exact()).intersected(picture.clip.exact()));
+  const PixelRect area = picture.area();
   if (area.empty() || hides(area)) return {};
   const PixelRect cells = cellsOver(area);
   if (cells.width * cells.height < fewestCellsToCut) return {picture.clip};

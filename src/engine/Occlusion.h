@@ -37,6 +37,8 @@ public:
     Matrix toCanvas;
     PixelRect clip;
     bool faded = false;
+
+    PixelRect area() const { return PixelRect::around(toCanvas(source.exact()).intersected(clip.exact())); }
   };
 
   Occlusion(int width, int height);

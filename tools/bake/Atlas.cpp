@@ -175,6 +175,7 @@ void Atlas::build(const std::vector<DrawingRequest>& requests, engine::ClipSet& 
     (requests[i].density < engine::Image::fineDensity ? coarse : fine).push_back(&set.drawings[i]);
   std::vector<PixelRect> sizes;
   layOut(fine, sizes);
+  const size_t finePages = sizes.size();
   layOut(coarse, sizes);
 
   std::vector<Pixels> pages;
@@ -184,7 +185,8 @@ void Atlas::build(const std::vector<DrawingRequest>& requests, engine::ClipSet& 
     const engine::Drawing& drawing = set.drawings[i];
     pages[size_t(drawing.page)].paste(pixels, pixels.area(), drawing.source.x, drawing.source.y);
   }
-  for (Pixels& page : pages) set.pages.push_back(engine::Image::from(std::move(page)));
+  for (Pixels& page : pages)
+    set.pages.push_back(engine::Image::from(std::move(page), set.pages.size() < finePages ? engine::Image::fineDensity : 1));
 }
 
 } // namespace bake
