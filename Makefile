@@ -14,7 +14,7 @@ test: build
 	ctest --preset default -j $(JOBS)
 
 bench: build
-	build/kelvaro-bench
+	TMPDIR=$(CURDIR)/build build/kelvaro-bench
 
 sanitize: build
 	cmake --preset sanitize

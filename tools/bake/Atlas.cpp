@@ -186,7 +186,8 @@ void Atlas::build(const std::vector<DrawingRequest>& requests, engine::ClipSet& 
     pages[size_t(drawing.page)].paste(pixels, pixels.area(), drawing.source.x, drawing.source.y);
   }
   for (Pixels& page : pages)
-    set.pages.push_back(engine::Image::from(std::move(page), set.pages.size() < finePages ? engine::Image::fineDensity : 1));
+    set.pages.push_back(
+        engine::Image::from(std::move(page), set.pages.size() < finePages ? engine::Image::fineDensity : 1));
 }
 
 } // namespace bake

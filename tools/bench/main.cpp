@@ -1,5 +1,5 @@
 // Measures the game against its budgets. The tour plays every walkthrough, so it keeps up with new stages by itself.
-// Run from the repository's root.
+// Run from the repository's root; TMPDIR says which disk the saves go to.
 #include "game/Main.h"
 #include "desktop/EventLoop.h"
 #include "drive/Commands.h"
@@ -151,12 +151,17 @@ void drawnTour(benchmark::State& state) {
     const auto measure = [&](const std::string& name, double running) {
       const double drawn = running + timeToDraw(*window, [&] { window->draw(driver.host()); });
       drawing[name].add(drawn);
-      (name == "curtain" || frames == 0 ? sceneStart : otherFrame).add(drawn, name);
+      (name == "curtain" || frames == 0 ? sceneStart : otherFrame)
+          .add(drawn, name + ", " + std::to_string(int(running)) + " ms of it before drawing");
       memory.add(residentMegabytes() - emptyWindow, name);
       if (frames++ % 16 == 0) quad.add(timeToDraw(*window, drawQuad));
     };
     const auto megabytesAfterTour = [&] {
+      drawing.clear();
       tour(driver, measure);
+      // What the driver has noted down is not the game's growth.
+      driver.sounds();
+      driver.system().traced = std::vector<std::string>();
       malloc_trim(0);
       return residentMegabytes();
     };
