@@ -51,10 +51,8 @@ void TitleScene::_start() {
 
 void TitleScene::registerButtons() {
   MyClickManager& taps = *main.myClickManager;
-  taps.addEventListener(startButton, [this](const engine::PointerEvent&) { onStartButton(); });
-  taps.addEventListener(privacyPolicyButton, [this](const engine::PointerEvent&) { onPrivacyPolicyButton(); });
-  taps.setDownMeido(startButton, 0);
-  taps.setDownMeido(privacyPolicyButton, 0);
+  taps.addPlainButton(startButton, [this] { onStartButton(); });
+  taps.addPlainButton(privacyPolicyButton, [this] { onPrivacyPolicyButton(); });
 }
 
 void TitleScene::prepareAdverts() {

@@ -9,9 +9,7 @@ namespace game {
 void Overlay::playSE(std::string_view name) { Main::getInstance().soundMaster->playSE(name); }
 
 void Overlay::addButton(Clip& button, std::function<void()> onTap) {
-  MyClickManager& clicks = *Main::getInstance().myClickManager;
-  clicks.addEventListener(button, lifetime.guard([onTap = std::move(onTap)](const engine::PointerEvent&) { onTap(); }));
-  clicks.setDownMeido(button, 0);
+  Main::getInstance().myClickManager->addPlainButton(button, lifetime.guard(std::move(onTap)));
 }
 
 void Overlay::addFlagButton(Clip& button, int flag) {
