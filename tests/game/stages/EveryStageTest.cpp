@@ -41,7 +41,7 @@ int fromEnvironment(const char* name, int otherwise) {
 
 using Walkthrough = testing::TestWithParam<std::string>;
 
-TEST_P(Walkthrough, EndsOnTheClearScreenWithFiveGoods) {
+TEST_P(Walkthrough, EndsOnTheClearScreen) {
   const fs::path file = walkthroughs / (GetParam() + ".txt");
   std::ifstream script(file);
   ASSERT_TRUE(script) << file << " is missing";
@@ -50,11 +50,15 @@ TEST_P(Walkthrough, EndsOnTheClearScreenWithFiveGoods) {
   drive::runScript(driver, script, file, answers);
 
   const drive::State state = driver.state();
-  EXPECT_EQ(state.stars, 5);
-  EXPECT_THAT(state.overlays, testing::ElementsAre("clearMC"));
   if (GetParam().starts_with("stage")) {
     EXPECT_EQ("stage" + std::to_string(state.stage.value_or(0)), GetParam());
   }
+  if (state.stage == game::finalStageNo) {
+    EXPECT_THAT(state.overlays, testing::ElementsAre("allClearMC"));
+    return;
+  }
+  EXPECT_EQ(state.stars, 5);
+  EXPECT_THAT(state.overlays, testing::ElementsAre("clearMC"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Every, Walkthrough, testing::ValuesIn(walkthroughNames()),
