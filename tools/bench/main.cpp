@@ -76,7 +76,8 @@ void tour(drive::Driver& driver, const std::function<void(const std::string&, do
   constexpr int lookAround = 120;
   driver.runUntil([&] { return driver.state().scene == "StageSelectScene"; }, "the title to end");
   driver.step(lookAround);
-  for (int stageNo = 1; game::stageExists(stageNo); ++stageNo) {
+  for (int stageNo = 1; stageNo <= game::finalStageNo; ++stageNo) {
+    if (!game::stageExists(stageNo)) continue;
     const std::string name = "tests/walkthroughs/stage" + std::to_string(stageNo) + ".txt";
     std::ifstream script(name);
     if (!script) throw std::runtime_error(name + ": cannot be read");
@@ -176,6 +177,37 @@ void drawnTour(benchmark::State& state) {
   }
 }
 MEASUREMENT(drawnTour);
+
+// The final stage scales the 48 pictures of the places as it starts. Budgets: 100 ms to its start, 150 MB.
+void finalStageStart(benchmark::State& state) {
+  const auto window = desktop::Window::offscreen(screen.screenWidth, screen.screenHeight);
+  malloc_trim(0);
+  const double emptyWindow = residentMegabytes();
+  for (auto _ : state) {
+    drive::Driver driver;
+    bool measuring = false;
+    Worst slowest, memory;
+    Stopwatch::time_point start;
+    const auto begin = driver.onFrameBegin.connect([&] { start = Stopwatch::now(); });
+    const auto end = driver.onFrameEnd.connect([&] {
+      const double running = millisecondsSince(start);
+      const double drawn = running + timeToDraw(*window, [&] { window->draw(driver.host()); });
+      if (!measuring) return;
+      slowest.add(drawn, std::to_string(int(running)) + " ms of it before drawing");
+      memory.add(residentMegabytes() - emptyWindow, "");
+    });
+    // What the stage select shows is uploaded by then, so that only the switch to the stage is measured.
+    driver.runUntil([&] { return driver.state().scene == "StageSelectScene"; }, "the title to end");
+    driver.step(48);
+    measuring = true;
+    driver.enter(game::finalStageNo);
+    driver.step(48);
+    state.counters["sceneStartMs"] = slowest.value;
+    state.counters["peakMB"] = memory.value;
+    state.SetLabel("slowest frame: " + slowest.where);
+  }
+}
+MEASUREMENT(finalStageStart);
 
 // Budget: 40 microseconds.
 void frameWithoutDrawing(benchmark::State& state) {
