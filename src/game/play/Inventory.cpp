@@ -79,8 +79,8 @@ void Inventory::onItemBoxButtonDown(int no) {
   if (dragging() || !arrived(no)) return;
   catchNo = no;
   Slot& slot = slotAt(no);
-  for (GetItem* flyIn : {static_cast<GetItem*>(&slot.flyIn), static_cast<GetItem*>(&slot.flyIn2)})
-    if (flyIn->arrived()) flyIn->land(slot.box);
+  if (slot.flyIn.arrived()) slot.flyIn.land(slot.box);
+  if (slot.flyIn2.arrived()) slot.flyIn2.land(slot.box);
   if (lookInMotion(slot.box.itemNo) == ItemPicture::Look::Second)
     slot.ghost.change2(slot.box.stageNo, slot.box.itemNo);
   else

@@ -119,7 +119,7 @@ void MainScene::itemInvisible(int no) {
 
 void MainScene::_move(Point finger) {
   if (inventory_.dragging()) {
-    // A ripple under the finger would read as the point where the item lands, which is the item itself.
+    // A ripple under the finger would read as where the item lands, and that is where the item hangs.
     _moveStop();
     inventory_.dragTo(finger);
     inventory_.showTarget(*currentStage);
