@@ -26,7 +26,7 @@ constexpr OnesX onesOnFrame{25, 33};
 
 // Frames of the clips, fixed by their art.
 constexpr int hitFrame = 8, goodCueFrame = 20;
-constexpr int cueWaitFrame = 2, cuePlayFrame = 3;
+constexpr int cuePlayFrame = 3;
 constexpr int starPlayFrame = 2;
 constexpr int buttonReady = 1, buttonBusy = 2;
 constexpr int markWaiting = 2;

@@ -91,6 +91,22 @@ TEST_F(FinalStage, EachPictureComesAtItsSpeedWithItsNumberNameAndPicture) {
   }
 }
 
+// A launcher is still launching when its capsule is judged, and loaded again long before the next picture is due.
+TEST_F(FinalStage, ALauncherLaunchesLongerThanAFlightAndLoadsPastFrame15) {
+  for (int launcher = 1; launcher <= 3; ++launcher) {
+    engine::Clip& pad = clip("stage.hassyadai" + std::to_string(launcher));
+    const int launching = pad.totalFrames() - pad.frameOf("飛ばす") + 1;
+    EXPECT_GE(launching, 24);
+    EXPECT_LE(launching, 40);
+    pad.playFrom("カプセル追加");
+    int furthest = 0;
+    for (int frame = 0; frame < 40 && !pad.at("待機"); ++frame, step())
+      furthest = std::max(furthest, pad.currentFrame());
+    EXPECT_GE(furthest, 15);
+    EXPECT_TRUE(pad.at("待機")) << "it idles again";
+  }
+}
+
 TEST_F(FinalStage, PressesDuringTheRulesDoNothing) {
   sounds();
   while (clip("stage.target.target2.waku.setsumeibun").visible()) {
