@@ -194,24 +194,38 @@ TEST_F(FinalStage, TheBackMenuHoldsAFlightWhichIsJudgedAfterwards) {
   EXPECT_EQ(quiz.text("stage.goodText"), "1/24");
 }
 
-// A launcher that takes its time, as one could with other art: the press on it is ignored, and the judge follows the
-// launcher that fired, not the lowest that is busy.
-TEST_F(FinalStage, ABusyLauncherIgnoresAPressAndTheJudgeFollowsTheOneThatFired) {
-  quiz.awaitPicture(1);
-  quiz.fireWhenDue(1);
-  step(10);
-  clip("stage.hassyadai1").setHeld(true);
-  quiz.awaitPicture(2);
+// A launcher that takes its time, as one could with other art, is still busy when the next picture comes.
+struct FinalStageWithASlowLauncher : FinalStage {
+  FinalStageWithASlowLauncher() {
+    quiz.awaitPicture(1);
+    quiz.fireWhenDue(1);
+    step(10);
+    clip("stage.hassyadai1").setHeld(true);
+    quiz.awaitPicture(2);
+  }
+  void release() {
+    clip("stage.hassyadai1").setHeld(false);
+    runUntil([&] { return clip("stage.mc1").currentFrame() == 1; }, "launcher 1 to load");
+  }
+};
+
+TEST_F(FinalStageWithASlowLauncher, IgnoresAPressAndThenLoadsItsNextCapsule) {
   sounds();
   quiz.press(1);
   step();
   EXPECT_EQ(count(sounds(), "se_gateButton"), 0);
+  release();
+  EXPECT_EQ(quiz.capsule(1), 5);
+  quiz.fireWhenDue(2);
+  runUntil([&] { return quiz.text("stage.goodText") == "2/24" || quiz.over(); }, "the shot to be judged");
+  EXPECT_EQ(quiz.text("stage.goodText"), "2/24") << "the picture still has its shot";
+}
+
+TEST_F(FinalStageWithASlowLauncher, LeavesTheJudgeToTheLauncherThatFired) {
   quiz.fireWhenDue(2);
   runUntil([&] { return quiz.text("stage.goodText") == "2/24" || quiz.over(); }, "the shot to be judged");
   EXPECT_EQ(quiz.text("stage.goodText"), "2/24");
-
-  clip("stage.hassyadai1").setHeld(false);
-  runUntil([&] { return clip("stage.mc1").currentFrame() == 1; }, "launcher 1 to load");
+  release();
   EXPECT_EQ(quiz.capsule(1), 5);
 }
 
