@@ -178,36 +178,48 @@ void drawnTour(benchmark::State& state) {
 }
 MEASUREMENT(drawnTour);
 
-// The final stage scales the 48 pictures of the places as it starts. Budgets: 100 ms to its start, 150 MB.
-void finalStageStart(benchmark::State& state) {
+// The final stage scales the 48 pictures of the places as it starts, and shows a new one every few seconds.
+// Budgets: 100 ms to its start, 42 ms to any other frame, 150 MB.
+void finalStage(benchmark::State& state) {
   const auto window = desktop::Window::offscreen(screen.screenWidth, screen.screenHeight);
   malloc_trim(0);
   const double emptyWindow = residentMegabytes();
   for (auto _ : state) {
     drive::Driver driver;
-    bool measuring = false;
-    Worst slowest, memory;
-    Stopwatch::time_point start;
-    const auto begin = driver.onFrameBegin.connect([&] { start = Stopwatch::now(); });
+    Worst* measured = nullptr;
+    Worst start, quiz, memory;
+    Stopwatch::time_point began;
+    int frame = 0;
+    const auto begin = driver.onFrameBegin.connect([&] { began = Stopwatch::now(); });
     const auto end = driver.onFrameEnd.connect([&] {
-      const double running = millisecondsSince(start);
+      const double running = millisecondsSince(began);
       const double drawn = running + timeToDraw(*window, [&] { window->draw(driver.host()); });
-      if (!measuring) return;
-      slowest.add(drawn, std::to_string(int(running)) + " ms of it before drawing");
+      ++frame;
+      if (!measured) return;
+      measured->add(drawn, "frame " + std::to_string(frame) + ", " + std::to_string(int(running)) +
+                               " ms of it before drawing");
       memory.add(residentMegabytes() - emptyWindow, "");
     });
     // What the stage select shows is uploaded by then, so that only the switch to the stage is measured.
     driver.runUntil([&] { return driver.state().scene == "StageSelectScene"; }, "the title to end");
     driver.step(48);
-    measuring = true;
+    measured = &start;
+    const std::string name = "tests/walkthroughs/stage25.txt";
+    std::ifstream script(name);
+    std::string line;
+    std::getline(script, line); // the comment
+    std::getline(script, line); // enter 25
     driver.enter(game::finalStageNo);
-    driver.step(48);
-    state.counters["sceneStartMs"] = slowest.value;
+    measured = &quiz;
+    std::ostringstream answers;
+    drive::runScript(driver, script, name, answers);
+    state.counters["sceneStartMs"] = start.value;
+    state.counters["otherFrameMs"] = quiz.value;
     state.counters["peakMB"] = memory.value;
-    state.SetLabel("slowest frame: " + slowest.where);
+    std::printf("  slowest start frame: %s\n  slowest other frame: %s\n", start.where.c_str(), quiz.where.c_str());
   }
 }
-MEASUREMENT(finalStageStart);
+MEASUREMENT(finalStage);
 
 // Budget: 40 microseconds.
 void frameWithoutDrawing(benchmark::State& state) {
