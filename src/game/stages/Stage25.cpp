@@ -196,7 +196,7 @@ void Stage25::stepLane() {
 void Stage25::stepShot() {
   switch (hassyadaiEvent.state()) {
   case Shot::Fired:
-    launcher(pressButton).event.goTo(Launch::Fire);
+    launcher(pressButton).event.advanceFrom(Launch::Idle);
     hassyadaiEvent.advance();
     break;
   case Shot::InFlight:
