@@ -260,9 +260,17 @@ TEST(FinalStageClear, IsSavedAsTheRingStarts) {
       << "the back button is off";
 
   game.reset();
-  const drive::Driver restarted({.storage = storage.path()});
-  EXPECT_EQ(const_cast<drive::Driver&>(restarted).main().so->integers(game::SaveKey::stageSelectSaveDataVec)->at(25),
-            game::STAGE_STATE_CLEAR_PENDING);
+  drive::Driver restarted({.storage = storage.path()});
+  const auto saved = [&] { return restarted.main().so->integers(game::SaveKey::stageSelectSaveDataVec)->at(25); };
+  EXPECT_EQ(saved(), game::STAGE_STATE_CLEAR_PENDING);
+
+  // Cleared again, once the stage select has shown it, it stays as it is.
+  restarted.main().so->integers(game::SaveKey::stageSelectSaveDataVec)->at(25) = game::STAGE_STATE_CLEARED;
+  restarted.enter(25);
+  Quiz again(restarted);
+  again.play(Quiz::rightUpTo(24));
+  again.awaitResult();
+  EXPECT_EQ(saved(), game::STAGE_STATE_CLEARED);
 }
 
 // Presses at random and pauses at random: the game always ends on a result screen, in time, and counts the hits.
