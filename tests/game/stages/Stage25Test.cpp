@@ -139,6 +139,14 @@ TEST_F(FinalStage, AHitRestoresThePictureAtOnceAndTheGoodFollows) {
   EXPECT_EQ(quiz.capsule(1), 5);
 }
 
+TEST_F(FinalStage, TheRightCapsuleFiredAsThePictureComesInFallsShort) {
+  quiz.awaitPicture(1);
+  quiz.press(1);
+  quiz.awaitResult();
+  EXPECT_EQ(quiz.score(), "0/24");
+  EXPECT_EQ(count(sounds(), "se_good"), 0);
+}
+
 TEST_F(FinalStage, EachPictureGetsOneShot) {
   quiz.awaitPicture(1);
   quiz.fireWhenDue(1);
