@@ -1,5 +1,4 @@
 #include "drive/TestDevice.h"
-#include "engine/Bitmap.h"
 #include "game/Main.h"
 #include "game/common/MyClickManager.h"
 #include "game/save/MySqlLite.h"
@@ -24,7 +23,7 @@ struct FinalStage : testing::Test, drive::Driver {
   Quiz quiz{*this};
 };
 
-// The pictures come in their order, each at its speed; every one shows a picture, and the ending shows the score.
+// How each way of playing ends: its screen, its score, its sounds and what is saved.
 TEST(FinalStagePlays, EndAsThePlayerAimed) {
   const struct {
     std::string what;
@@ -44,6 +43,13 @@ TEST(FinalStagePlays, EndAsThePlayerAimed) {
        [] {
          auto aim = Quiz::rightUpTo(23);
          aim.push_back(3);
+         return aim;
+       }(),
+       "gameOverMC", "23/24"},
+      {"the last picture let by",
+       [] {
+         auto aim = Quiz::rightUpTo(23);
+         aim.push_back(0);
          return aim;
        }(),
        "gameOverMC", "23/24"},
