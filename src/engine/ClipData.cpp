@@ -1,5 +1,8 @@
 #include "engine/ClipData.h"
 
+#include <lz4.h>
+#include <lz4hc.h>
+
 #include <cstring>
 #include <stdexcept>
 
@@ -121,6 +124,34 @@ std::string encoded(const auto& value) {
   return writer.finish();
 }
 
+// Baked files are compressed whole, for the download: the atlases shrink three to four times and unpack faster than
+// they are read. A file is its length unpacked, then one block.
+using Length = std::uint64_t;
+
+std::string compressed(std::string_view bytes) {
+  if (bytes.size() > LZ4_MAX_INPUT_SIZE) throw std::runtime_error("too large to compress");
+  std::string packed(sizeof(Length) + size_t(LZ4_compressBound(int(bytes.size()))), '\0');
+  const Length length = bytes.size();
+  std::memcpy(packed.data(), &length, sizeof length);
+  const int size = LZ4_compress_HC(bytes.data(), packed.data() + sizeof length, int(bytes.size()),
+                                   int(packed.size() - sizeof length), LZ4HC_CLEVEL_DEFAULT);
+  packed.resize(sizeof length + size_t(size));
+  return packed;
+}
+
+std::string decompressed(std::string_view packed) {
+  Length length = 0;
+  if (packed.size() < sizeof length) throw std::runtime_error("damaged");
+  std::memcpy(&length, packed.data(), sizeof length);
+  packed.remove_prefix(sizeof length);
+  // No block unpacks to more than 255 times its size, so a damaged length asks for no absurd amount of memory.
+  if (length > LZ4_MAX_INPUT_SIZE || length > 255 * packed.size() + 16) throw std::runtime_error("damaged");
+  std::string bytes(length, '\0');
+  if (LZ4_decompress_safe(packed.data(), bytes.data(), int(packed.size()), int(length)) != int(length))
+    throw std::runtime_error("damaged");
+  return bytes;
+}
+
 } // namespace
 
 PackedImage PackedImage::of(const Image& image) {
@@ -140,10 +171,18 @@ std::shared_ptr<const ClipSet> ClipSet::finish(ClipSet set, std::shared_ptr<Type
   return finished;
 }
 
-std::string encode(const ClipSet& set) { return encoded(set); }
+std::string encode(const ClipSet& set) { return compressed(encoded(set)); }
 std::string encode(const Symbol& symbol) { return encoded(symbol); }
-std::string encode(const Image& picture) { return encoded(PackedImage::of(picture)); }
-ClipSet decodeClipSet(std::string_view bytes) { return Reader(bytes).next<ClipSet>(); }
-ImagePtr decodePicture(std::string_view bytes) { return Reader(bytes).next<ImagePtr>(); }
+std::string encode(const Image& picture) { return compressed(encoded(PackedImage::of(picture))); }
+
+ClipSet decodeClipSet(std::string_view packed) {
+  const std::string bytes = decompressed(packed);
+  return Reader(bytes).next<ClipSet>();
+}
+
+ImagePtr decodePicture(std::string_view packed) {
+  const std::string bytes = decompressed(packed);
+  return Reader(bytes).next<ImagePtr>();
+}
 
 } // namespace engine
