@@ -44,8 +44,8 @@ std::string_view wordBefore(std::string_view source, size_t at) {
   return source.substr(start, at - start);
 }
 
-/// What a literal's backslash escape at `at` stands for, moving past it. Only \u and \U can stand for more than ASCII,
-/// which is kept anyway, so the other letters stand for nothing.
+/// What the backslash escape at `at` stands for, moving past it. Other escapes than \u and \U stand for ASCII, which
+/// is kept anyway, so only quotes and backslashes are given back, for a text that reads as it is written.
 std::u32string escape(std::string_view source, size_t& at) {
   const char kind = source[++at];
   ++at;
@@ -117,15 +117,12 @@ std::set<char32_t> charactersShown(const fs::path& assets, const fs::path& code)
   for (char32_t c = U' '; c <= U'~'; ++c) characters.insert(c);
   // What a malformed text turns into.
   characters.insert(U'\ufffd');
-  for (const fs::path& file : filesIn(assets / "clips", {".yaml"})) {
+  for (const fs::path& file : filesIn(assets / "clips", {".yaml"}))
     addValues(characters, *Node::parse(engine::readFile(file), file.stem().string(), file.string()));
-  }
-  for (const fs::path& file : filesIn(assets / "textfile", {".txt"})) {
+  for (const fs::path& file : filesIn(assets / "textfile", {".txt"}))
     addText(characters, engine::decodeUtf8(engine::readFile(file)));
-  }
-  for (const fs::path& file : filesIn(code, {".cpp", ".h"})) {
+  for (const fs::path& file : filesIn(code, {".cpp", ".h"}))
     addText(characters, stringLiterals(engine::readFile(file)));
-  }
   return characters;
 }
 

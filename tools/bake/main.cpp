@@ -35,7 +35,14 @@ void bakeSet(const fs::path& sources, const fs::path& baked, const std::string& 
 
 // An unchanged font is not written again, so that the sets drawn with it are not baked again.
 void cutFont(const fs::path& font, const fs::path& sources, const fs::path& code, const fs::path& output) {
-  const std::string cut = bake::cutFont(engine::readFile(font), bake::charactersShown(sources, code));
+  const std::set<char32_t> characters = bake::charactersShown(sources, code);
+  const std::string whole = engine::readFile(font);
+  std::string cut;
+  try {
+    cut = bake::cutFont(whole, characters);
+  } catch (const std::runtime_error& error) {
+    throw std::runtime_error(font.string() + ": " + error.what());
+  }
   if (!fs::exists(output) || engine::readFile(output) != cut) engine::writeFile(output, cut);
 }
 
