@@ -11,6 +11,7 @@ using testing::HasSubstr;
 
 /// Gives a sixth Good, later than the clear screen would come.
 struct GenerousStage : game::Stage1 {
+  using Stage1::Stage1;
   void _loop() override {
     Stage1::_loop();
     if (dynamic_cast<game::MainScene&>(screen()).getStar() == 5 && wait.reaches(300)) good(*this);
@@ -19,6 +20,7 @@ struct GenerousStage : game::Stage1 {
 };
 
 struct StageThatNeverResumes : game::Stage1 {
+  using Stage1::Stage1;
   void stopMC() override { paused = true; }
   void _loop() override {
     if (!paused) Stage1::_loop();
@@ -33,7 +35,8 @@ std::string complaintAbout() {
     for (std::uint64_t seed = 1; seed <= 10; ++seed) {
       drive::Driver driver;
       driver.main().sceneController->registScence(game::SceneClass::MainScene, [] {
-        return std::make_shared<game::MainScene>([](int) { return std::make_shared<Stage>(); });
+        return std::make_shared<game::MainScene>(
+            [](int, game::StageScreen& screen) { return std::make_shared<Stage>(screen); });
       });
       driver.enter(1);
       drive::RandomPlayer(driver, seed).playToClear();

@@ -1,25 +1,24 @@
 #pragma once
 
-#include "game/play/StageBase.h"
 #include "game/play/Walker.h"
+#include "game/stages/Stages.h"
 
 namespace game {
 
 /// The burger shop. Eight giant fries have left their carton on the roof, and the awning has blown into the palm. Each
 /// ring of the bell brings out a burger for one of three hungry children. Two of the fries block the drive-in lane:
 /// with them gone a handyman drives up, pays, takes his order and loses the hammer that mends the sign.
-class Stage2 : public StageBase {
+class Stage2 : public Stage<2> {
 public:
-  Stage2() : StageBase("stage2.Stage2", tableNo) {}
+  explicit Stage2(StageScreen& screen) : Stage(screen) {}
 
   void mcDown(int no, Point point) override;
   Clip* getTarget(int itemNo) override;
   void next(int itemNo, int slot) override;
 
 private:
-  static constexpr int tableNo = 1;
   enum Item {
-    GullPotato = 1,
+    GullPotato = firstItem,
     VentPotato,
     SecondBurger,
     ArrowPotato,

@@ -33,7 +33,7 @@ constexpr RefuellingCue refuelling[] = {
 void Stage3::mcDown(int no, Point point) {
   switch (const int item = itemOf(no)) {
   case Scissors:
-    if (!kyuuyuUshiroEvent.is(Lift::Down)) pick(item, point);
+    if (rearPump.lifted()) pick(item, point);
     break;
   case FallenFlag:
     if (!fallenFlag.at("unseen")) pick(item, point);
@@ -41,7 +41,7 @@ void Stage3::mcDown(int no, Point point) {
   case TruckFlag:
     return pickTruckFlag(point);
   case PumpSwitch:
-    return pressSwitch(rearPump.clip, kyuuyuUshiroEvent, Lift::Down);
+    return rearPump.press();
   default:
     pick(item, point);
   }
@@ -113,7 +113,7 @@ void Stage3::step() {
   stepTruck();
   stepStaff();
   stepFrontPump();
-  rearPump.step(kyuuyuUshiroEvent, kyuuyuUshiroKeikaFrame);
+  rearPump.step();
   stepLine();
 }
 

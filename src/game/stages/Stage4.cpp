@@ -16,7 +16,7 @@ void Stage4::mcDown(int no, Point point) {
     if (sleigh.at(WithStar) && pickAndLeaveClip(item, point)) sleigh.stopAt(Empty);
     break;
   case Shovel:
-    if (!baketsuEvent.is(Lift::Down)) pick(item, point);
+    if (bucket.lifted()) pick(item, point);
     break;
   case Handle:
     if (hole.at(DugOut) && pickAndLeaveClip(item, point)) hole.stopAt(Gaping);
@@ -28,7 +28,7 @@ void Stage4::mcDown(int no, Point point) {
     if (santaEvent.reached(Santa::AwaitThirdPull)) pick(item, point);
     break;
   case BucketSwitch:
-    return pressSwitch(bucket.clip, baketsuEvent, Lift::Down);
+    return bucket.press();
   case LeverSwitch:
     return pullLever();
   default:
@@ -111,7 +111,7 @@ void Stage4::next(int itemNo, int slot) {
 }
 
 void Stage4::step() {
-  bucket.step(baketsuEvent, baketsuKeikaFrame);
+  bucket.step();
   stepSanta();
   releaseRedPresent();
   releaseSanta();

@@ -1,25 +1,24 @@
 #pragma once
 
-#include "game/play/StageBase.h"
 #include "game/play/Walker.h"
+#include "game/stages/Stages.h"
 
 namespace game {
 
 /// The game arcade. The claw machine has lost its toys, its glass and a button; once it is mended it wins back the
 /// costume head that the mascot bear is looking for. The doormat goes back to the door, and the runaway fighter into
 /// his game.
-class Stage5 : public StageBase {
+class Stage5 : public Stage<5> {
 public:
-  Stage5() : StageBase("stage5.Stage5", tableNo) {}
+  explicit Stage5(StageScreen& screen) : Stage(screen) {}
 
   void mcDown(int no, Point point) override;
   Clip* getTarget(int itemNo) override;
   void next(int itemNo, int slot) override;
 
 private:
-  static constexpr int tableNo = 8;
   enum Item {
-    TopLeftPane = 211,
+    TopLeftPane = firstItem,
     BottomRightPane,
     BottomLeftPane,
     TopRightPane,

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/play/StageBase.h"
 #include "game/play/Walker.h"
+#include "game/stages/Stages.h"
 
 namespace game {
 
@@ -12,17 +12,16 @@ namespace game {
 /// The gate wakes the usher, who goes to the booth and sells three tickets. A runaway balloon frightens the child off
 /// without hers. The customers come back by the front path once the hat and the yellow ball are out of their way; the
 /// child needs her ticket, and then the balloon drifts back. The usher follows the last of them in.
-class Stage7 : public StageBase {
+class Stage7 : public Stage<7> {
 public:
-  Stage7() : StageBase("stage7.Stage7", tableNo) {}
+  explicit Stage7(StageScreen& screen) : Stage(screen) {}
 
   void mcDown(int no, Point point) override;
   Clip* getTarget(int itemNo) override;
   void next(int itemNo, int slot) override;
 
 private:
-  static constexpr int tableNo = 7;
-  enum Item { Hat = 181, Nose, Apple, YellowBall, BlueBall, Monkey, RedBalloon, Ticket, GateSwitch };
+  enum Item { Hat = firstItem, Nose, Apple, YellowBall, BlueBall, Monkey, RedBalloon, Ticket, GateSwitch };
   // clang-format off
   enum class Staff {
     Dozing, OpenGate, Wake, Startled, ToBooth,
