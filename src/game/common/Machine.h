@@ -33,6 +33,13 @@ public:
 
   /// The actor's own next step, from the state its story has just checked.
   void advance() { advanceFrom(state_); }
+  /// Sends the actor on if it is in one of those states, and answers whether it was: for a tap that only some
+  /// states wait for.
+  bool advanceIfAt(auto... states) {
+    for (const State waiting : {states...})
+      if (is(waiting)) return advanceFrom(waiting), true;
+    return false;
+  }
   /// Sends the actor on from `expected`, the state that whoever sends it knows it to be waiting in.
   void advanceFrom(State expected) {
     if (state_ != expected)

@@ -8,11 +8,9 @@ namespace game {
 /// fence boards and the parasol each go back to their place.
 class Stage1 : public Stage<1> {
 public:
-  explicit Stage1(StageScreen& screen) : Stage(screen) {}
+  explicit Stage1(StageScreen& screen);
 
   void mcDown(int no, Point point) override;
-  Clip* getTarget(int itemNo) override;
-  void next(int itemNo, int slot) override;
 
 private:
   enum Item {
@@ -31,6 +29,8 @@ private:
   void step() override { stepParasol(); }
   void stepParasol();
   void pickInTutorial(int itemNo, Point point);
+  bool umbrellaWanted() const;
+  void serveCoffee();
   void placeBoard(std::string_view thisAlone, std::string_view otherAlone);
   void placeUmbrella();
   Clip& chairOkiba(int itemNo) const;
@@ -45,7 +45,6 @@ private:
   Clip& table1 = child("table1");
 
   Machine<Parasol> umbEvent;
-  FrameCounter umbKeikaFrame;
   int chairEvent = 0; ///< chairs in place
 };
 

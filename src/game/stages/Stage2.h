@@ -10,11 +10,9 @@ namespace game {
 /// with them gone a handyman drives up, pays, takes his order and loses the hammer that mends the sign.
 class Stage2 : public Stage<2> {
 public:
-  explicit Stage2(StageScreen& screen) : Stage(screen) {}
+  explicit Stage2(StageScreen& screen);
 
   void mcDown(int no, Point point) override;
-  Clip* getTarget(int itemNo) override;
-  void next(int itemNo, int slot) override;
 
 private:
   enum Item {
@@ -34,6 +32,7 @@ private:
     ThirdBurger,
     Hammer
   };
+  enum class Sign { Crooked, Hammering, Mended };
   enum class Car { Blocked, AwaitMoney, Pay, AwaitGoods, TakeGoods, DropHammer, Leave, Gone };
   // clang-format off
   enum class Staff {
@@ -50,6 +49,7 @@ private:
   void stepStaff();
   void stepHammering();
 
+  void payAtCounter();
   void ringBell();
   void takeBurger(int itemNo, Staff waiting, Point point);
   void sendOut(const Walker& waiter);
@@ -75,8 +75,7 @@ private:
 
   Machine<Car> carEvent;
   Machine<Staff> bgEvent;
-  FrameCounter carKeikaFrame, kanaduchiKeikaFrame;
-  bool kanaduchiAnimation = false;
+  Machine<Sign> kanaduchiEvent;
 };
 
 } // namespace game

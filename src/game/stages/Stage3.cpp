@@ -30,6 +30,16 @@ constexpr RefuellingCue refuelling[] = {
 
 } // namespace
 
+Stage3::Stage3(StageScreen& screen) : Stage(screen) {
+  placeFor(Paint, lineShita, [this] { lineEvent.advanceFrom(Line::Worn); });
+  placeFor(Scissors, kyuuyu, [this] { cutFrontPumpLoose(); });
+  placeFor(LetterG, logo_G, [this] { placeOneOfPair(logo_G, logo_S); });
+  placeFor(LetterS, logo_S, [this] { placeOneOfPair(logo_S, logo_G, logo_G); });
+  placeFor(Button, buttonPlace, [this] { startWash(); });
+  placeFor(FallenFlag, hataOkiba);
+  placeFor(TruckFlag, hataOkiba);
+}
+
 void Stage3::mcDown(int no, Point point) {
   switch (const int item = itemOf(no)) {
   case Scissors:
@@ -57,55 +67,16 @@ void Stage3::pickTruckFlag(Point point) {
     truckBody.playFrom("bare");
 }
 
-Clip* Stage3::getTarget(int itemNo) {
-  switch (itemNo) {
-  case Paint:
-    return &lineShita;
-  case Scissors:
-    return &kyuuyu;
-  case LetterG:
-    return &logo_G;
-  case LetterS:
-    return &logo_S;
-  case Button:
-    return &buttonPlace;
-  case FallenFlag:
-  case TruckFlag:
-    return &hataOkiba;
-  default:
-    return nullptr;
-  }
+void Stage3::cutFrontPumpLoose() {
+  kyuuyu.playFrom("cut");
+  staff.route.child("wish").play();
+  kyuuyuMaeEvent.advanceFrom(FrontPump::Afloat);
 }
 
-void Stage3::next(int itemNo, int slot) {
-  switch (itemNo) {
-  case Paint:
-    lineEvent.advance();
-    break;
-  case Scissors:
-    kyuuyu.playFrom("cut");
-    staff.route.child("wish").play();
-    kyuuyuMaeEvent.advance();
-    break;
-  case LetterG:
-    placeOneOfPair(logo_G, logo_S, logo_G.child("dummy2"));
-    break;
-  case LetterS:
-    placeOneOfPair(logo_S, logo_G, logo_G.child("dummy2"));
-    break;
-  case Button:
-    buttonPlace.stopAt(mended);
-    kanbanUe.stopAt(mended);
-    carEvent.advance();
-    break;
-  case FallenFlag:
-  case TruckFlag:
-    placeItem(hataOkiba);
-    break;
-  default:
-    return;
-  }
-  consume(slot);
+void Stage3::startWash() {
+  buttonPlace.stopAt(mended);
+  kanbanUe.stopAt(mended);
+  carEvent.advanceFrom(Car::Muddy);
 }
 
 void Stage3::step() {
@@ -120,14 +91,14 @@ void Stage3::step() {
 void Stage3::stepCar() {
   switch (carEvent.state()) {
   case Car::StartUp:
-    if (!carKeikaFrame.reaches(24)) break;
+    if (!carEvent.waited(24)) break;
     tawashiUe.playFrom("scrub");
     carEvent.advance();
     break;
   case Car::Scrub:
     return stepScrub();
   case Car::Drip:
-    if (!carKeikaFrame.reaches(24)) break;
+    if (!carEvent.waited(24)) break;
     car.playFrom("rollOut");
     carEvent.advance();
     break;
@@ -144,7 +115,7 @@ void Stage3::stepCar() {
     if (!car2.atEnd()) break;
     car2.hide();
     good(tawashiUe);
-    truckEvent.advance();
+    truckEvent.advanceFrom(Truck::Away);
     carEvent.advance();
     break;
   default:
@@ -167,7 +138,7 @@ void Stage3::stepRollOut() {
     for (Clip* inFront : {&kanbanUe, &sensyaUe, &tawashiUe}) inFront->hide();
   }
   if (car.at("turn")) car.child("car").stopAt("turned");
-  if (!car.at("showOff") || !carKeikaFrame.reaches(48)) return;
+  if (!car.at("showOff") || !carEvent.waited(48)) return;
   playSE("se_car");
   car.playFrom("leave");
   carEvent.advance();
@@ -176,28 +147,33 @@ void Stage3::stepRollOut() {
 void Stage3::stepTruck() {
   switch (truckEvent.state()) {
   case Truck::Approach:
-    if (!truckKeikaFrame.reaches(72)) break;
+    if (!truckEvent.waited(72)) break;
     truck.playFrom("arrive");
-    staffEvent.advance();
+    staffEvent.advanceFrom(Staff::AtDoor);
     truckEvent.advance();
     break;
   case Truck::PullIn:
-    if (!truck.at("parked") || !truckKeikaFrame.reaches(24)) break;
+    if (!truck.at("parked") || !truckEvent.waited(24)) break;
     truckBody.stopAt(flagOnTruck() ? "flagged" : "bare");
     truckEvent.advance();
     break;
   case Truck::StartEngine:
-    if (truckKeikaFrame.tick() == 24) truckBody.playFrom(flagOnTruck() ? "flaggedRunning" : "bareRunning");
-    if (!truckKeikaFrame.endsAt(48)) break;
-    playSE("se_car");
-    truck.playFrom("leave");
-    truckEvent.advance();
-    break;
+    return startEngine();
   case Truck::Leave:
     return stepLeavingTruck();
   default:
     break;
   }
+}
+
+/// The engine turns over for a second before the truck pulls away.
+void Stage3::startEngine() {
+  const int count = truckEvent.tick();
+  if (count == 24) truckBody.playFrom(flagOnTruck() ? "flaggedRunning" : "bareRunning");
+  if (count < 48) return;
+  playSE("se_car");
+  truck.playFrom("leave");
+  truckEvent.advance();
 }
 
 void Stage3::stepLeavingTruck() {
@@ -233,7 +209,7 @@ void Stage3::stepStaff() {
   case Staff::WalkBack:
     if (!staff.route.atEnd()) break;
     staff.pose("stay");
-    truckEvent.advance();
+    truckEvent.advanceFrom(Truck::Parked);
     staffEvent.advance();
     break;
   default:
@@ -242,7 +218,7 @@ void Stage3::stepStaff() {
 }
 
 void Stage3::stepRefuelling() {
-  const int count = staffKeikaFrame.tick();
+  const int count = staffEvent.tick();
   for (const RefuellingCue& cue : refuelling) {
     if (cue.count != count) continue;
     horse.stopAt(cue.hose);
@@ -250,7 +226,7 @@ void Stage3::stepRefuelling() {
     staff.route.stopAt(cue.staff);
     staff.poses.stopAt(cue.pose);
   }
-  if (!staffKeikaFrame.endsAt(180)) return;
+  if (count < 180) return;
   staff.setOff("walkBack", "walk3");
   staffEvent.advance();
 }

@@ -12,11 +12,9 @@ namespace game {
 /// pump.
 class Stage3 : public Stage<3> {
 public:
-  explicit Stage3(StageScreen& screen) : Stage(screen) {}
+  explicit Stage3(StageScreen& screen);
 
   void mcDown(int no, Point point) override;
-  Clip* getTarget(int itemNo) override;
-  void next(int itemNo, int slot) override;
 
 private:
   enum Item { Paint = firstItem, Scissors, LetterG, Button, FallenFlag, LetterS, TruckFlag, PumpSwitch };
@@ -31,12 +29,15 @@ private:
   void stepScrub();
   void stepRollOut();
   void stepTruck();
+  void startEngine();
   void stepLeavingTruck();
   void stepStaff();
   void stepRefuelling();
   void stepFrontPump();
   void stepLine();
 
+  void cutFrontPumpLoose();
+  void startWash();
   void pickTruckFlag(Point point);
   bool flagOnTruck() const;
 
@@ -68,7 +69,6 @@ private:
   Machine<Staff> staffEvent;
   Machine<FrontPump> kyuuyuMaeEvent;
   Machine<Line> lineEvent;
-  FrameCounter carKeikaFrame, truckKeikaFrame, staffKeikaFrame;
 };
 
 } // namespace game

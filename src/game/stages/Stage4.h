@@ -12,11 +12,9 @@ namespace game {
 /// of snow.
 class Stage4 : public Stage<4> {
 public:
-  explicit Stage4(StageScreen& screen) : Stage(screen) {}
+  explicit Stage4(StageScreen& screen);
 
   void mcDown(int no, Point point) override;
-  Clip* getTarget(int itemNo) override;
-  void next(int itemNo, int slot) override;
 
 private:
   enum Item {
@@ -34,6 +32,7 @@ private:
     BucketSwitch,
     LeverSwitch
   };
+  enum class Sleigh { Loading, Packed };
   enum class Santa {
     LockedOut,
     SetOff,
@@ -65,6 +64,9 @@ private:
   void stepLoading();
 
   void pullLever();
+  bool sleighHasRoom() const;
+  /// `alone` is the sleigh's frame with only this present.
+  void loadPresent(int alone);
   void setWindows(std::string_view look);
 
   Clip& sleigh = clipOf(Star);
@@ -85,7 +87,7 @@ private:
   LiftToy bucket{screen(), clipOf(BucketSwitch), clipOf(Shovel), "se_baketsu"};
 
   Machine<Santa> santaEvent;
-  FrameCounter doorKeikaFrame, presentKeikaFrame;
+  Machine<Sleigh> sleighEvent;
 };
 
 } // namespace game
