@@ -14,9 +14,9 @@ struct GenerousStage : game::Stage1 {
   using Stage1::Stage1;
   void _loop() override {
     Stage1::_loop();
-    if (dynamic_cast<game::MainScene&>(screen()).getStar() == 5 && wait.reaches(300)) good(*this);
+    if (dynamic_cast<game::MainScene&>(screen()).getStar() == 5 && ++waited % 300 == 0) good(*this);
   }
-  game::FrameCounter wait;
+  int waited = 0;
 };
 
 struct StageThatNeverResumes : game::Stage1 {

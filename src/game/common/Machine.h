@@ -59,25 +59,4 @@ private:
   int frames_ = 0;
 };
 
-/// Counts the frames of a wait. Only the frames in which it is asked count, so a pause freezes it.
-class FrameCounter {
-public:
-  /// Counts this frame; true on the last one of the wait, after which it starts over.
-  bool reaches(int frames) {
-    tick();
-    return endsAt(frames);
-  }
-  /// The two halves of `reaches`, for a wait with cues along the way. `tick` answers this frame's number, from 1.
-  int tick() { return ++count_; }
-  bool endsAt(int frames) {
-    if (count_ < frames) return false;
-    reset();
-    return true;
-  }
-  void reset() { count_ = 0; }
-
-private:
-  int count_ = 0;
-};
-
 } // namespace game

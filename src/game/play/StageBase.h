@@ -113,11 +113,6 @@ protected:
   void addOneTo(Clip& place, const Clip& anchor);
   void consume(int slot) { screen_->emptySlot(slot); }
 
-  static bool playOnAfterRest(Clip& clip, auto stop, FrameCounter& counter) {
-    if (!clip.at(stop) || !counter.reaches(24)) return false;
-    clip.playFrom(clip.currentFrame() + 1);
-    return true;
-  }
   /// Lets the clip stand at that stop for a second, then plays it on and answers true.
   template <class State>
   static bool playOnAfterRest(Clip& clip, auto stop, Machine<State>& actor) {

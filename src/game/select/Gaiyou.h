@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/common/Machine.h"
+#include "game/common/FrameCounter.h"
 #include "game/common/Overlay.h"
 
 namespace game {

@@ -10,11 +10,9 @@ namespace game {
 /// his game.
 class Stage5 : public Stage<5> {
 public:
-  explicit Stage5(StageScreen& screen) : Stage(screen) {}
+  explicit Stage5(StageScreen& screen);
 
   void mcDown(int no, Point point) override;
-  Clip* getTarget(int itemNo) override;
-  void next(int itemNo, int slot) override;
 
 private:
   enum Item {
@@ -66,6 +64,7 @@ private:
   bool buttonIn() const;
   bool caseTakesPane(int itemNo) const;
   void placePane(int itemNo);
+  void pressInButton();
   void garasuChange();
   Clip& garasuOkiba(int itemNo) const;
 
@@ -92,7 +91,6 @@ private:
   Machine<Prize> bearHeadEvent;
   Machine<Bear> bearEvent;
   Machine<Fight> battleEvent;
-  FrameCounter catcherKeikaFrame, bearKeikaFrame, battleKeikaFrame;
   int garasuEvent = 0;    ///< panes in place
   int nuigurumiEvent = 0; ///< toys in place
 };

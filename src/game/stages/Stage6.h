@@ -12,11 +12,9 @@ namespace game {
 /// tree and the powder revives the beds. A spray rids the door of a rafflesia, and a lantern goes back on its hook.
 class Stage6 : public Stage<6> {
 public:
-  explicit Stage6(StageScreen& screen) : Stage(screen) {}
+  explicit Stage6(StageScreen& screen);
 
   void mcDown(int no, Point point) override;
-  Clip* getTarget(int itemNo) override;
-  void next(int itemNo, int slot) override;
 
 private:
   enum Item { Axe = firstItem, Scissors, Medicine, Light, Powder, Leaf };
@@ -55,7 +53,6 @@ private:
   Machine<Job> mameEvent, kiEvent, flowerEvent, flowers1Event, flowers2Event;
   Machine<OldMan> ojiEvent;
   Machine<Sprinkle> konaEvent;
-  FrameCounter ojiKeikaFrame, konaKeikaFrame;
 };
 
 } // namespace game

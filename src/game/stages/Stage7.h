@@ -14,11 +14,9 @@ namespace game {
 /// child needs her ticket, and then the balloon drifts back. The usher follows the last of them in.
 class Stage7 : public Stage<7> {
 public:
-  explicit Stage7(StageScreen& screen) : Stage(screen) {}
+  explicit Stage7(StageScreen& screen);
 
   void mcDown(int no, Point point) override;
-  Clip* getTarget(int itemNo) override;
-  void next(int itemNo, int slot) override;
 
 private:
   enum Item { Hat = firstItem, Nose, Apple, YellowBall, BlueBall, Monkey, RedBalloon, Ticket, GateSwitch };
@@ -46,6 +44,7 @@ private:
   void step() override;
   void stepBalloon();
   void stepElephant();
+  bool sealInView() const;
 
   // The queue (Stage7Queue.cpp).
   void stepStaff();
@@ -62,8 +61,11 @@ private:
   void stepChild();
   void childQueues();
   void childReturns();
-  bool takesTicket(const Walker& customer, FrameCounter& counter, std::string_view pose);
-  bool showsTicket(const Walker& customer, FrameCounter& counter, std::string_view pose);
+  void missTicket();
+  template <class State>
+  bool takesTicket(const Walker& customer, Machine<State>& event, std::string_view pose);
+  template <class State>
+  bool showsTicket(const Walker& customer, Machine<State>& event, std::string_view pose, Staff admitting);
 
   Clip& blueBall = clipOf(BlueBall);
   Clip& redBalloon = clipOf(RedBalloon);
@@ -98,7 +100,6 @@ private:
   Machine<Child> kyaku3Event;
   Machine<Balloon> fuusenEvent;
   Machine<Elephant> eleEvent;
-  FrameCounter staffKeikaFrame, kyaku1KeikaFrame, kyaku2KeikaFrame, kyaku3KeikaFrame, eleKeikaFrame;
 };
 
 } // namespace game

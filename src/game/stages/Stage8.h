@@ -10,11 +10,9 @@ namespace game {
 /// off holding the reader; woken, he fetches the truck with the brush for the roof. And every bin wears the wrong lid.
 class Stage8 : public Stage<8> {
 public:
-  explicit Stage8(StageScreen& screen) : Stage(screen) {}
+  explicit Stage8(StageScreen& screen);
 
   void mcDown(int no, Point point) override;
-  Clip* getTarget(int itemNo) override;
-  void next(int itemNo, int slot) override;
 
 private:
   enum Item { SoftIce = firstItem, DroppedCoin, RoofCoin, RoadCoin, YellowLid, BlueLid, RedLid, Brush, Reader };
@@ -66,7 +64,6 @@ private:
   Machine<Boy> boyEvent;
   Machine<Truck> truckEvent;
   Machine<Paint> penkiEvent;
-  FrameCounter boyKeikaFrame, truckKeikaFrame, penkiKeikaFrame;
   int coinEvent = 0; ///< coins in the till
   int gomiEvent = 0; ///< lids on their own bins
 };
