@@ -70,6 +70,8 @@ void Stage3::pickTruckFlag(Point point) {
 void Stage3::cutFrontPumpLoose() {
   kyuuyu.playFrom("cut");
   staff.route.child("wish").play();
+  // The pump counts only once the truck has been served; his joy says at once that it was right.
+  if (staffEvent.isAnyOf(Staff::AtDoor, Staff::Wait)) staff.pose("cheer");
   kyuuyuMaeEvent.advanceFrom(FrontPump::Afloat);
 }
 
