@@ -103,10 +103,25 @@ void tour(drive::Driver& driver, const std::function<void(const std::string&, do
   driver.step(lookAround / 2);
 }
 
+/// The figures that came out above their budgets, said again at the end of the run.
+std::vector<std::string> overBudget;
+
+/// Sets a counter and holds it against its budget.
+void figure(benchmark::State& state, const std::string& name, double value, double budget,
+            const std::string& where = {}) {
+  state.counters[name] = value;
+  if (value <= budget) return;
+  std::ostringstream line;
+  line << name << " " << value << " is over its budget of " << budget;
+  if (!where.empty()) line << ", in " << where;
+  overBudget.push_back(line.str());
+}
+
 /// Each of these is one long measurement; what counts is its counters.
 #define MEASUREMENT(name) BENCHMARK(name)->Iterations(1)->Unit(benchmark::kSecond)
 
-void report(benchmark::State& state, const std::map<std::string, Samples>& byScreen, const char* counter, double unit) {
+void report(benchmark::State& state, const std::map<std::string, Samples>& byScreen, const char* counter, double unit,
+            double budget) {
   Worst busiest;
   for (const auto& [name, samples] : byScreen) {
     std::printf("  %-20s median %7.2f, mean %7.2f %s\n", name.c_str(), samples.median() / unit, samples.mean() / unit,
@@ -114,23 +129,22 @@ void report(benchmark::State& state, const std::map<std::string, Samples>& byScr
     // The curtain's frames hold the scene starts, which have a budget of their own.
     if (name != "curtain") busiest.add(samples.median() / unit, name);
   }
-  state.counters[counter] = busiest.value;
+  figure(state, counter, busiest.value, budget, busiest.where);
   state.SetLabel("busiest: " + busiest.where);
 }
 
-// First, while nothing is warm yet. Budget: 500 ms.
+// First, while nothing is warm yet.
 void launchToFirstPicture(benchmark::State& state) {
   for (auto _ : state) {
     const double loading = 1000.0 * double(std::clock()) / CLOCKS_PER_SEC;
     const auto start = Stopwatch::now();
     drive::Driver driver;
     driver.shot();
-    state.counters["ms"] = loading + millisecondsSince(start);
+    figure(state, "ms", loading + millisecondsSince(start), 500);
   }
 }
 MEASUREMENT(launchToFirstPicture);
 
-// Budgets: 3 quads to a frame, 100 ms to a scene start, 42 ms to any other frame, 150 MB, and no growth.
 void drawnTour(benchmark::State& state) {
   const auto window = desktop::Window::offscreen(screen.screenWidth, screen.screenHeight);
   engine::GpuCanvas canvas(window->renderer());
@@ -166,29 +180,28 @@ void drawnTour(benchmark::State& state) {
       return residentMegabytes();
     };
     const double afterFirst = megabytesAfterTour();
-    state.counters["growthMB"] = megabytesAfterTour() - afterFirst;
-    state.counters["peakMB"] = memory.value;
+    // A second tour should need no more memory; half a megabyte is the allocator's noise.
+    figure(state, "growthMB", megabytesAfterTour() - afterFirst, 0.5);
+    figure(state, "peakMB", memory.value, 150, memory.where);
     state.counters["quadMs"] = quad.median();
-    state.counters["sceneStartMs"] = sceneStart.value;
-    state.counters["otherFrameMs"] = otherFrame.value;
+    figure(state, "sceneStartMs", sceneStart.value, 100, sceneStart.where);
+    figure(state, "otherFrameMs", otherFrame.value, 42, otherFrame.where);
     std::printf("  slowest other frame in: %s\n", otherFrame.where.c_str());
-    report(state, drawing, "quads", quad.median());
+    report(state, drawing, "quads", quad.median(), 3);
   }
 }
 MEASUREMENT(drawnTour);
 
-// Budget: 40 microseconds.
 void frameWithoutDrawing(benchmark::State& state) {
   for (auto _ : state) {
     drive::Driver driver;
     std::map<std::string, Samples> running;
     tour(driver, [&](const std::string& name, double spent) { running[name].add(spent); });
-    report(state, running, "microseconds", 0.001);
+    report(state, running, "microseconds", 0.001, 40);
   }
 }
 MEASUREMENT(frameWithoutDrawing);
 
-// Budget: 1% of a core.
 void suspendedLoop(benchmark::State& state) {
   const drive::TemporaryDirectory saves;
   desktop::RealClock clock;
@@ -203,10 +216,16 @@ void suspendedLoop(benchmark::State& state) {
   const auto settled = host.runtime().timers.after(settleMs, [&] { before = std::clock(); });
   const auto done = host.runtime().timers.after(settleMs + watchMs, [&] { system.exit(0); });
   for (auto _ : state) desktop::EventLoop(host, *window, system).run();
-  state.counters["percentOfCore"] = 100.0 * double(std::clock() - before) / CLOCKS_PER_SEC / (watchMs / 1000.0);
+  figure(state, "percentOfCore", 100.0 * double(std::clock() - before) / CLOCKS_PER_SEC / (watchMs / 1000.0), 1);
 }
 MEASUREMENT(suspendedLoop);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  if (overBudget.empty()) std::printf("Every figure is within its budget.\n");
+  for (const std::string& line : overBudget) std::printf("OVER BUDGET: %s\n", line.c_str());
+}

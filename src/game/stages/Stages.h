@@ -25,6 +25,14 @@ inline constexpr StageNumbers builtStages[] = {
     {8, 12}, // convenience store
 };
 
+constexpr bool eachNumberOnce() {
+  for (const StageNumbers& one : builtStages)
+    for (const StageNumbers& other : builtStages)
+      if (&one != &other && (one.no == other.no || one.tableNo == other.tableNo)) return false;
+  return true;
+}
+static_assert(eachNumberOnce(), "two stages would share a play number or a block of item ids");
+
 /// A stage that is not listed has none, and asking for it does not compile.
 constexpr int tableNoOf(int no) {
   for (const StageNumbers& stage : builtStages)

@@ -174,6 +174,20 @@ TEST_P(Stage, HasTapAreasThatAFingerCanFind) {
   }
 }
 
+// The stage screen registers as many clickable clips as the stage table says, so a clip beyond the count never
+// takes a tap, and a missing one leaves an item that cannot be picked.
+TEST_P(Stage, HasAsManyClickableClipsAsTheStageTableSays) {
+  const int no = GetParam();
+  drive::Driver driver;
+  driver.enter(no);
+  const std::string length = driver.main()._tables->getStageData(no, game::Tables::STAGE_CLICK_ARRAY_LENGTH);
+  int clickable = 0;
+  while (driver.stage()->find("mc" + std::to_string(clickable + 1))) ++clickable;
+  EXPECT_EQ(clickable, std::stoi(length) - 1) << "mc1 to mc" << clickable << " against stage_data.txt";
+  for (int gap = clickable + 2; gap <= game::StageScreen::maxClickableClips; ++gap)
+    EXPECT_FALSE(driver.stage()->find("mc" + std::to_string(gap))) << "mc" << gap << " after a gap";
+}
+
 INSTANTIATE_TEST_SUITE_P(Every, Stage, testing::ValuesIn(puzzleStages()), stageName);
 
 TEST(Items, HaveThePicturesThatTheirRowsAskFor) {
