@@ -14,6 +14,8 @@ void wrongStep(std::string_view machine, std::string_view what, std::string_view
 /// beginning with the one it starts in. The wait starts over whenever the state changes, so no stage counts by hand.
 template <class State>
 class Machine {
+  static_assert(stateCount<State> > 1, "a machine's states count up from 0, and there are at least two");
+
 public:
   State state() const { return state_; }
   bool is(State state) const { return state_ == state; }
@@ -49,6 +51,7 @@ public:
       return wrongStep(machineName<State>(), "was sent on past its last state,", stateName(state_));
     goTo(State(int(state_) + 1));
   }
+  /// A jump, for a story that goes back to an earlier step; the wait starts over here too.
   void goTo(State state) {
     state_ = state;
     frames_ = 0;
