@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/common/StageCount.h"
 #include "game/play/StageBase.h"
 
 #include <memory>
