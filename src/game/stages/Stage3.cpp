@@ -179,7 +179,7 @@ void Stage3::startEngine() {
 }
 
 void Stage3::stepLeavingTruck() {
-  if (truck.at(truck.totalFrames() - 1) && flagOnTruck()) {
+  if (truck.at("flagFalls") && flagOnTruck()) {
     fallenFlag.playFrom("fall");
     truck.setInput(false); // there is only one flag
   }
