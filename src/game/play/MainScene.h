@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/play/Finale.h"
 #include "game/play/Inventory.h"
 #include "game/play/StageBase.h"
 #include "game/play/StageOverlays.h"
@@ -14,10 +15,9 @@ namespace game {
 /// sample picture.
 class MainScene : public Scene, public StageScreen, public OverlayOwner {
 public:
-  using StageFactory = std::function<std::shared_ptr<StageBase>(int stageNo)>;
+  /// Makes the stage of that number to be played on this screen, or none if there is no such stage.
+  using StageFactory = std::function<std::shared_ptr<StageBase>(int stageNo, StageScreen& screen)>;
 
-  MainScene();
-  /// With stages other than the game's own.
   explicit MainScene(StageFactory makeStage);
 
   void _start() override;
@@ -31,6 +31,9 @@ public:
   void emptySlot(int slot) override { inventory_.emptySlot(slot); }
   TutorialProgress& tutorialProgress() override { return tutorial_; }
   StageOverlays& overlays() override { return overlays_; }
+  Finale& finale() override { return finale_; }
+  engine::SymbolPtr symbol(std::string_view name) override { return main.runtime.library.symbol(name); }
+  void playSE(std::string_view name) override;
 
   int getStar() const override { return stars_.star(); }
   int getStageNo() const override { return stageNo; }
@@ -77,6 +80,7 @@ private:
   Tutorial tutorial_{main, *this};
   SampleWindow sample_{main, *this};
   StageOverlays overlays_{main, *this, *this};
+  Finale finale_{main};
 };
 
 } // namespace game

@@ -1,15 +1,9 @@
 #include "game/stages/Stage25.h"
 
 #include "engine/TextField.h"
-#include "game/Main.h"
-#include "game/common/MyClickManager.h"
 #include "game/common/StageFace.h"
+#include "game/play/Finale.h"
 #include "game/play/StageOverlays.h"
-#include "game/save/MySqlLite.h"
-#include "game/services/inhouse/Ad.h"
-#include "game/shell/Pro.h"
-#include "game/sound/SoundMaster.h"
-#include "game/stages/Stages.h"
 
 namespace game {
 namespace {
@@ -52,9 +46,9 @@ void Stage25::Launcher::putCapsuleAt(int sample) {
   ball.setScale(at.scaleX, at.scaleY);
 }
 
-Stage25::Stage25()
-    : StageBase("stage25.Stage25", tableNo), launchers_{Launcher(*this, 1, ball1Array), Launcher(*this, 2, ball2Array),
-                                                        Launcher(*this, 3, ball3Array)} {
+Stage25::Stage25(StageScreen& screen)
+    : Stage(screen), launchers_{Launcher(*this, 1, ball1Array), Launcher(*this, 2, ball2Array),
+                                Launcher(*this, 3, ball3Array)} {
   constexpr double firstSpeed = 8, speedUp = 0.25, topSpeed = 11.5;
   for (int no = 1; no <= targetCount; ++no) {
     targetStage.at(size_t(no)) = no;
@@ -63,13 +57,13 @@ Stage25::Stage25()
 }
 
 void Stage25::setUp() {
-  const int correction = Main::getInstance().heightCorrection();
+  const int correction = screen().finale().heightCorrection();
   fitToDisplay(correction);
   backButton.setInput(true);
 
   for (int no = 1; no <= targetCount; ++no) {
-    targetHoukaiVec.at(size_t(no)) = stagePicture(no, false, pictureScale);
-    targetMihonVec.at(size_t(no)) = stagePicture(no, true, pictureScale);
+    targetHoukaiVec.at(size_t(no)) = screen().finale().stagePicture(no, false, pictureScale);
+    targetMihonVec.at(size_t(no)) = screen().finale().stagePicture(no, true, pictureScale);
   }
   prepareFlights(correction);
   for (Launcher& each : launchers_) {
@@ -79,7 +73,7 @@ void Stage25::setUp() {
   }
 
   allgood_maru.hide();
-  Main::getInstance().myClickManager->addPlainButton(backButton, [this] { onBackButton(); });
+  screen().finale().addButton(backButton, [this] { onBackButton(); });
   Clip& backMenu = screen().overlays().backMenu.clip;
   addChild(backMenu);
   backMenu.hide();
@@ -173,19 +167,19 @@ void Stage25::stepLane() {
     break;
   case Lane::StartFinale:
     // Saved before the ring plays, so that nothing done while it plays can lose it.
-    saveClear();
-    Main::getInstance().soundMaster->stopFadeBGM(fadeMs);
+    screen().finale().recordClear(screen().stageSelectSaveDataVec);
+    screen().finale().stopFadeBGM(fadeMs);
     playSE("se_allgood");
     allgood_maru.show();
     allgood_maru.playFrom(cuePlayFrame);
-    Main::getInstance().myClickManager->setClickFlg(backButton, false);
+    screen().finale().enableButton(backButton, false);
     targetEvent.advance();
     break;
   case Lane::Finale:
     if (!allgood_maru.atEnd() || !targetEvent.waited(finaleWait)) break;
     showResult(screen().overlays().allClearMC.clip);
     screen().overlays().allClearMC._start();
-    Main::getInstance().soundMaster->playBGM("bgm_allClear");
+    screen().finale().playBGM("bgm_allClear");
     targetEvent.advance();
     break;
   case Lane::Done:
@@ -290,7 +284,7 @@ void Stage25::stepHit() {
 void Stage25::stepEnding() {
   switch (gameOverEvent.state()) {
   case Ending::Begin:
-    Main::getInstance().soundMaster->stopFadeBGM(fadeMs);
+    screen().finale().stopFadeBGM(fadeMs);
     playSE("se_fullItem");
     batsu.show();
     batsu.setX(target2.x() - markOffset);
@@ -303,11 +297,11 @@ void Stage25::stepEnding() {
       break;
     }
     const int waited = gameOverEvent.tick();
-    if (waited == 1) Main::getInstance().ad_rectan_510->_reload_sec_over();
+    if (waited == 1) screen().finale().reloadRectangleAdvert();
     if (waited < endingWait) break;
     showResult(screen().overlays().gameOverMC.clip);
     screen().overlays().gameOverMC._start(targetStageIndex - 1);
-    Main::getInstance().soundMaster->playBGM("bgm_gameOver");
+    screen().finale().playBGM("bgm_gameOver");
     gameOverEvent.advance();
     break;
   }
@@ -321,7 +315,7 @@ void Stage25::onBackButton() { screen().overlays().openBackMenu(); }
 void Stage25::changeTarget(int stageNo) {
   showStageNumber(target2.child("stageNo"), stageNo, onesOnFrame);
   changeHoukaiData(stageNo);
-  waku.textField("kakuninText").setText(stageName(stageNo));
+  waku.textField("kakuninText").setText(screen().finale().stageName(stageNo));
 }
 
 void Stage25::changeHoukaiData(int stageNo) {
@@ -330,16 +324,6 @@ void Stage25::changeHoukaiData(int stageNo) {
 
 void Stage25::changeMihonData(int stageNo) {
   showCentred(waku.child("kakuninStage"), targetMihonVec.at(size_t(stageNo)));
-}
-
-/// Only stage 25 changes: the final stage opens nothing and reveals nothing.
-void Stage25::saveClear() {
-  Main& main = Main::getInstance();
-  main.pro->setOneStageClear(true);
-  const auto& states = screen().stageSelectSaveDataVec;
-  if (int& state = states->at(size_t(finalStageNo)); state == STAGE_STATE_PLAYED) state = STAGE_STATE_CLEAR_PENDING;
-  main.so->data[SaveKey::stageSelectSaveDataVec] = states;
-  main.so->flush();
 }
 
 void Stage25::showResult(Clip& screen) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Image.h"
-#include "game/play/StageBase.h"
+#include "game/stages/Stages.h"
 
 namespace game {
 
@@ -9,17 +9,16 @@ namespace game {
 /// a rail, and the player fires the capsule that carries the passing place's number from one of three launchers. A
 /// hit restores the picture; a wrong capsule, a miss or a picture let by ends the game. It fills the whole display,
 /// with its own header, counter and back button, and ends on a result screen of the stage screen's.
-class Stage25 : public StageBase {
+class Stage25 : public Stage<25> {
 public:
   static constexpr int targetCount = 24;
   static constexpr int launcherCount = 3;
 
-  Stage25();
+  explicit Stage25(StageScreen& screen);
 
   void mcDown(int no, Point point) override;
 
 private:
-  static constexpr int tableNo = 25;
   static constexpr int flightFrames = 24;
   static constexpr int queueLength = 10;
 
@@ -69,7 +68,6 @@ private:
   void changeTarget(int stageNo);
   void changeHoukaiData(int stageNo);
   void changeMihonData(int stageNo);
-  void saveClear();
   /// Puts a result screen of the stage screen's in place of everything else.
   void showResult(Clip& screen);
   bool collision(const engine::DisplayObject& a, const engine::DisplayObject& b) const;
