@@ -8,6 +8,7 @@
 #include "game/stages/Stage6.h"
 #include "game/stages/Stage7.h"
 #include "game/stages/Stage8.h"
+#include "game/stages/Stage9.h"
 
 #include <cassert>
 
@@ -29,7 +30,8 @@ std::map<int, Factory> registry() {
   return stages;
 }
 
-const std::map<int, Factory> stages = registry<Stage1, Stage2, Stage3, Stage4, Stage5, Stage6, Stage7, Stage8>();
+const std::map<int, Factory> stages =
+    registry<Stage1, Stage2, Stage3, Stage4, Stage5, Stage6, Stage7, Stage8, Stage9>();
 
 } // namespace
 
