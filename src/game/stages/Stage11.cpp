@@ -32,6 +32,23 @@ constexpr double walkOffX = -3, walkOffY = 1.5, walkedOff = 400;
 
 } // namespace
 
+Stage11::Stage11(StageScreen& screen) : Stage(screen) {
+  placeFor(FirstApple, ringoame1Okiba, [this] { placeApple(ringoame1Okiba, ringoame1Okiba.child("dummy2")); });
+  placeFor(SecondApple, ringoame2Okiba, [this] { placeApple(ringoame2Okiba, ringoame2Okiba.child("dummy2")); });
+  placeFor(ThirdApple, ringoame3Okiba, [this] {
+    placeApple(ringoame3Okiba, ringoame3Okiba.child("dummy2"));
+  }).openWhile([this] { return taken(Net); }); // the net lies across its place
+  placeFor(BigApple, ringoameBigOkiba, [this] { placeApple(ringoameBigOkiba, ringoameBigOkiba.child("dummy")); });
+  placeFor(Goldfish, kingyoOkiba, [this] { placeGoldfish(); }).openWhile([this] {
+    return !caught.visible() && !octopus.visible();
+  });
+  // The net goes where the octopus sits, on the caught octopus that is still hidden there.
+  placeFor(Net, caught, [this] { takoHokakuEvent.advanceFrom(Catch::Free); });
+  placeFor(CaughtOctopus, owner.route, [this] { takoStaffEvent.advanceFrom(Owner::WantsOctopus); });
+  placeFor(Takoyaki, festivalMan.route, [this] { mikoshiEvent.advanceFrom(FestivalMan::Hungry); });
+  placeFor(PaperCup, kakigooriOkiba, [this] { kakigooriEvent.advanceFrom(ShavedIce::AwaitCup); });
+}
+
 void Stage11::setUp() {
   caught.setInput(false);
   // Their routes' `dummy` is their hit area, so the figures themselves take nothing.
@@ -50,13 +67,15 @@ void Stage11::mcDown(int no, Point point) {
     ase1.hide();
     break;
   case Takoyaki:
-    if (takoStaffEvent.is(Owner::Offers) && pickAndLeaveClip(item, point)) takoStaffEvent.advance();
+    if (takoStaffEvent.is(Owner::Offers) && pickAndLeaveClip(item, point)) takoStaffEvent.advanceFrom(Owner::Offers);
     break;
   case BigApple:
-    if (mikoshiTeamEvent.is(ShrineTeam::Rest) && pickAndLeaveClip(item, point)) mikoshiTeamEvent.advance();
+    if (mikoshiTeamEvent.is(ShrineTeam::Rest) && pickAndLeaveClip(item, point))
+      mikoshiTeamEvent.advanceFrom(ShrineTeam::Rest);
     break;
   case PaperCup:
-    if (kakigooriManEvent.is(Stroller::Strolling) && pickAndLeaveClip(item, point)) kakigooriManEvent.advance();
+    if (kakigooriManEvent.is(Stroller::Strolling) && pickAndLeaveClip(item, point))
+      kakigooriManEvent.advanceFrom(Stroller::Strolling);
     break;
   case OctopusSwitch:
     return pressSwitch(octopus, takoEvent, Octopus::AtRest);
@@ -65,65 +84,9 @@ void Stage11::mcDown(int no, Point point) {
   }
 }
 
-Clip* Stage11::getTarget(int itemNo) {
-  switch (itemNo) {
-  case FirstApple:
-    return &ringoame1Okiba;
-  case SecondApple:
-    return &ringoame2Okiba;
-  case ThirdApple:
-    return taken(Net) ? &ringoame3Okiba : nullptr; // the net lies across its place
-  case Goldfish:
-    return !caught.visible() && !octopus.visible() ? &kingyoOkiba : nullptr;
-  case Net:
-    return &caught; // still hidden, where the octopus sits
-  case CaughtOctopus:
-    return &owner.route;
-  case Takoyaki:
-    return &festivalMan.route;
-  case BigApple:
-    return &ringoameBigOkiba;
-  case PaperCup:
-    return &kakigooriOkiba;
-  default:
-    return nullptr;
-  }
-}
-
-void Stage11::next(int itemNo, int slot) {
-  switch (itemNo) {
-  case FirstApple:
-    placeApple(ringoame1Okiba, ringoame1Okiba.child("dummy2"));
-    break;
-  case SecondApple:
-    placeApple(ringoame2Okiba, ringoame2Okiba.child("dummy2"));
-    break;
-  case ThirdApple:
-    placeApple(ringoame3Okiba, ringoame3Okiba.child("dummy2"));
-    break;
-  case BigApple:
-    placeApple(ringoameBigOkiba, ringoameBigOkiba.child("dummy"));
-    break;
-  case Goldfish:
-    kingyoShita.stopAtEnd();
-    placeItem(kingyoOkiba);
-    break;
-  case Net:
-    takoHokakuEvent.advanceFrom(Catch::Free);
-    break;
-  case CaughtOctopus:
-    takoStaffEvent.advanceFrom(Owner::WantsOctopus);
-    break;
-  case Takoyaki:
-    mikoshiEvent.advanceFrom(FestivalMan::Hungry);
-    break;
-  case PaperCup:
-    kakigooriEvent.advanceFrom(ShavedIce::AwaitCup);
-    break;
-  default:
-    return;
-  }
-  consume(slot);
+void Stage11::placeGoldfish() {
+  kingyoShita.stopAtEnd();
+  placeItem(kingyoOkiba);
 }
 
 void Stage11::placeApple(Clip& place, const Clip& anchor) {

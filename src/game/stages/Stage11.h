@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/play/StageBase.h"
 #include "game/play/Walker.h"
+#include "game/stages/Stages.h"
 
 namespace game {
 
@@ -9,18 +9,15 @@ namespace game {
 /// street. Netted, the octopus goes back to its owner, whose stall starts cooking; his takoyaki feeds the festival
 /// man, who fetches the shrine team once the street is clear. A stroller's empty paper cup is what the shaved-ice
 /// machine lacks, and the candy-apple stand has lost all four apples, the big one to the shrine's roof.
-class Stage11 : public StageBase {
+class Stage11 : public Stage<11> {
 public:
-  Stage11() : StageBase("stage11.Stage11", tableNo) {}
+  explicit Stage11(StageScreen& screen);
 
   void mcDown(int no, Point point) override;
-  Clip* getTarget(int itemNo) override;
-  void next(int itemNo, int slot) override;
 
 private:
-  static constexpr int tableNo = 11;
   enum Item {
-    FirstApple = 301,
+    FirstApple = firstItem,
     SecondApple,
     ThirdApple,
     Goldfish,
@@ -75,6 +72,7 @@ private:
   void stepApples();
 
   void placeApple(Clip& place, const Clip& anchor);
+  void placeGoldfish();
 
   Clip& ringoame1Okiba = child("ringoame1Okiba");
   Clip& ringoame2Okiba = child("ringoame2Okiba");
