@@ -11,7 +11,9 @@ constexpr int inked = 3;        ///< where the wooden seal starts hopping in its
 constexpr int parcelStands = 3; ///< where the box of oranges waits on the conveyor
 constexpr int parcelLeaves = 4;
 constexpr int spilt = 3; ///< where a letter from the post box has landed
-constexpr int doorOpen = 16, doorShuts = 17;
+constexpr int doorOpens = 2, doorOpen = 16, doorShuts = 17;
+/// The marks of surprise and of sweat wait unseen on their frame 2, and show from frame 3.
+constexpr int markWaits = 2, markShows = 3;
 
 /// Where the cat dragging the seal stops for breath, and where it sets off again.
 constexpr int tugRests[] = {8, 30, 51, 74, 101};
@@ -76,7 +78,7 @@ void Stage9::mcDown(int no, Point point) {
     if (pick(item, point)) girlEvent.advanceFrom(Girl::Away);
     break;
   case InkPad:
-    if (staffEvent.is(Staff::Waiting) && pickAndLeaveClip(item, point)) staffEvent.advance();
+    if (staffEvent.is(Staff::Waiting) && pickAndLeaveClip(item, point)) staffEvent.advanceFrom(Staff::Waiting);
     break;
   case WoodenSeal:
     if (stampEvent.is(Seal::Ready)) pick(item, point);
@@ -91,7 +93,7 @@ void Stage9::mcDown(int no, Point point) {
   case Lever:
     return pressLever();
   case PostBox:
-    if (postEvent.is(Post::Locked)) postEvent.advance();
+    postEvent.advanceIfAt(Post::Locked);
     postDoor.setInput(false);
     break;
   default:
@@ -102,7 +104,7 @@ void Stage9::mcDown(int no, Point point) {
 /// The lever may be thrown any number of times; once the boy has left his parcel, it sends the parcel up.
 void Stage9::pressLever() {
   playSE("se_sw");
-  if (switchEvent.is(Switch::Rest)) switchEvent.advance();
+  switchEvent.advanceIfAt(Switch::Rest);
   if (droneEvent.is(Drone::Waiting) && boyEvent.reached(Boy::Leaving)) droneEvent.advance();
   lever.setInput(false);
 }
@@ -196,13 +198,13 @@ void Stage9::stepGirlFirstVisit() {
     break;
   case Girl::WalkingIn:
     if (!girl.poseAt("wait", "stay")) break;
-    girlBikkuri.playFrom(3);
+    girlBikkuri.playFrom(markShows);
     girlEvent.advance();
     break;
   case Girl::Noticing:
     if (!girlBikkuri.atEnd()) break;
     girlBikkuri.hide();
-    nekojarashi.playFrom(7);
+    nekojarashi.playFrom("appear");
     girlEvent.advance();
     break;
   case Girl::GotTreat:
@@ -213,7 +215,7 @@ void Stage9::stepGirlFirstVisit() {
   case Girl::Luring:
     if (!girlEvent.waited(24)) break;
     cat.pose("stand2");
-    catBikkuri.playFrom(3);
+    catBikkuri.playFrom(markShows);
     girlEvent.advance();
     break;
   case Girl::CatNotices:
@@ -224,14 +226,14 @@ void Stage9::stepGirlFirstVisit() {
     girlEvent.advance();
     break;
   case Girl::CatComesOut:
-    if (cat.at(12)) cat.route.setMask(nullptr);
-    if (!cat.poseAt(24, "stand")) break;
+    if (cat.at("unmasked")) cat.route.setMask(nullptr);
+    if (!cat.poseAt("out", "stand")) break;
     girl.setOff("leave", "walk2");
     girlEvent.advance();
     break;
   case Girl::WalkOff:
-    if (girl.at(88)) cat.setOff("follow", "walk");
-    if (!girl.at(168)) break;
+    if (girl.at("catFollows")) cat.setOff("follow", "walk");
+    if (!girl.at("gone")) break;
     girl.route.hide();
     girlEvent.advance();
     break;
@@ -255,7 +257,7 @@ void Stage9::stepCatDrag() {
   case Girl::SendCat:
     if (!girlEvent.waited(48)) break;
     catWithSeal.route.show();
-    catWithSeal.setOff(2, "walk");
+    catWithSeal.setOff("drag", "walk");
     girlEvent.advance();
     break;
   case Girl::CatDrags: {
@@ -277,8 +279,8 @@ void Stage9::stepCatDrag() {
 }
 
 void Stage9::stepCatSettles() {
-  if (cat2.at(12)) cat2.pose("walk3");
-  if (!cat2.at(24)) return;
+  if (cat2.at("trot")) cat2.pose("walk3");
+  if (!cat2.at("settled")) return;
   cat2.pose("stand");
   if (!girlEvent.waited(12)) return;
   playSE("se_cat");
@@ -300,9 +302,9 @@ void Stage9::stepGirlReturn() {
     break;
   case Girl::Returning:
     if (!girl.poseAt("waitAgain", "stay")) break;
-    girlBikkuri2.playFrom(2);
+    girlBikkuri2.playFrom(markWaits); // it plays on from where it waits
     cat2.pose("stand");
-    catBikkuri2.playFrom(2);
+    catBikkuri2.playFrom(markWaits);
     girlEvent.advance();
     break;
   case Girl::Surprised:
@@ -323,12 +325,12 @@ void Stage9::stepGirlReturn() {
 }
 
 void Stage9::stepCatAtPostBox() {
-  if (cat2.at(36)) {
+  if (cat2.at("reachUp")) {
     cat2.pose("stand3");
-  } else if (cat2.at(43)) {
+  } else if (cat2.at("bump")) {
     playSE("se_kyuuyu");
     postEvent.goTo(Post::Open);
-  } else if (cat2.at(70)) {
+  } else if (cat2.at("byPostBox")) {
     // The count rises only while the cat sits here, and once it has gone it does not come back to count again.
     const int count = girlEvent.tick();
     for (const PostBoxCue& cue : postBoxCues)
@@ -337,7 +339,7 @@ void Stage9::stepCatAtPostBox() {
     playSE("se_cat");
     cat2.setOff("leave", "walk3");
     girl.setOff("goHome", "walk");
-  } else if (cat2.at(106)) {
+  } else if (cat2.at("girlRuns")) {
     girl.pose("walk4");
   } else if (cat2.route.atEnd()) {
     cat2.route.hide();
@@ -350,7 +352,7 @@ void Stage9::stepStaff() {
   case Staff::OpenDoor:
     if (!staffEvent.waited(48)) break;
     playSE("se_door");
-    door.playFrom(2);
+    door.playFrom(doorOpens);
     staffEvent.advance();
     break;
   case Staff::DoorOpening:
@@ -363,7 +365,7 @@ void Stage9::stepStaff() {
   case Staff::ComingOut:
     if (!staff.poseAt("waiting", "stay")) break;
     staff.route.setMask(nullptr);
-    ase.playFrom(3);
+    ase.playFrom(markShows);
     staffEvent.advance();
     break;
   case Staff::Thanks:
@@ -411,7 +413,7 @@ void Stage9::stepBoy() {
     break;
   case Boy::SettingDown:
     if (boy2.at("landed")) playSE("se_present");
-    if (!boy2.at(27) || !boyEvent.waited(24)) break;
+    if (!boy2.at("placed") || !boyEvent.waited(24)) break;
     mikan.stopAt(parcelStands);
     boxing.playFrom("fold");
     boy2.stopAtEnd();
@@ -426,7 +428,7 @@ void Stage9::stepBoy() {
     boyEvent.advance();
     break;
   case Boy::Leaving:
-    boy.poseAt(96, "walk4");
+    boy.poseAt("run", "walk4");
     if (boy.vanishAtEnd()) boyEvent.advance();
     break;
   default:
@@ -502,12 +504,12 @@ void Stage9::stepPost() {
     postEvent.advance();
     break;
   case Post::Tugging:
-    if (!post.at(15)) break;
+    if (!post.at("tugged")) break;
     postDoor.setInput(true);
     postEvent.goTo(Post::Locked);
     break;
   case Post::Open:
-    postDoor.playFrom(2);
+    postDoor.playFrom("swing");
     post.playFrom("揺れる");
     postDoor.setInput(false);
     postEvent.advance();
