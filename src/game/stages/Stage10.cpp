@@ -54,6 +54,26 @@ constexpr int switchPressable = 8;
 
 } // namespace
 
+Stage10::Stage10(StageScreen& screen) : Stage(screen) {
+  const auto craneDown = [this] { return machineEvent.reached(Crane::Lowered); };
+  placeFor(RedFuse, redOkiba, [this] { placeOneOfPair(redOkiba, blueOkiba); }).openWhile(craneDown);
+  placeFor(BlueFuse, blueOkiba, [this] { placeOneOfPair(blueOkiba, redOkiba); }).openWhile(craneDown);
+  placeFor(Ladder, hashigoOkiba, [this] { hashigoOkiba.stopAtEnd(); });
+  placeFor(Plug, concentOkiba, [this] { powerTheGate(); });
+  placeFor(OrangeButton, orangeButtonOkiba, [this] { placeButton(orangeButtonOkiba); });
+  placeFor(BlueButton, blueButtonOkiba, [this] { placeButton(blueButtonOkiba); });
+  placeFor(YellowButton, yellowButtonOkiba, [this] { placeButton(yellowButtonOkiba); });
+  placeFor(GreenButton, greenButtonOkiba, [this] { placeButton(greenButtonOkiba); }).openWhile([this] {
+    return taken(OrangeButton); // which sits in the green seat
+  });
+  placeFor(Bulb, denkyuuOkiba, [this] { denkyuuOkiba.stopAtEnd(); }).openWhile([this] { return lightOkiba.atEnd(); });
+  placeFor(LampHead, lightOkiba, [this] { lightOkiba.stopAtEnd(); }).openWhile([this] {
+    return taken(Bulb); // which sits where the head goes
+  });
+  placeFor(LastBattery, denchi1Okiba, [this] { fillBatterySlot(denchi1Okiba); });
+  placeFor(Batteries, denchi2Okiba, [this] { fillBatterySlot(denchi2Okiba); });
+}
+
 void Stage10::setUp() {
   for (Clip* waiting : {&mc10, &mc11, &mc12}) waiting->setInput(false);
   staffMShita.setMask(&staffMask);
@@ -97,88 +117,20 @@ void Stage10::takeBatteries(Point point) {
   mc11.setInput(true);
 }
 
-Clip* Stage10::getTarget(int itemNo) {
-  switch (itemNo) {
-  case RedFuse:
-    return machineEvent.reached(Crane::Lowered) ? &redOkiba : nullptr;
-  case BlueFuse:
-    return machineEvent.reached(Crane::Lowered) ? &blueOkiba : nullptr;
-  case Ladder:
-    return &hashigoOkiba;
-  case Plug:
-    return &concentOkiba;
-  case OrangeButton:
-    return &orangeButtonOkiba;
-  case BlueButton:
-    return &blueButtonOkiba;
-  case YellowButton:
-    return &yellowButtonOkiba;
-  case GreenButton: // the orange one sits in its seat
-    return taken(OrangeButton) ? &greenButtonOkiba : nullptr;
-  case Bulb:
-    return lightOkiba.atEnd() ? &denkyuuOkiba : nullptr;
-  case LampHead: // the old bulb sits where it goes
-    return taken(Bulb) ? &lightOkiba : nullptr;
-  case LastBattery:
-    return &denchi1Okiba;
-  case Batteries:
-    return &denchi2Okiba;
-  default:
-    return nullptr;
-  }
+void Stage10::powerTheGate() {
+  concentOkiba.stopAtEnd();
+  mc13.playFrom("押せる");
+  good(concentOkiba);
 }
 
-void Stage10::next(int itemNo, int slot) {
-  switch (itemNo) {
-  case RedFuse:
-    placeOneOfPair(redOkiba, blueOkiba, redOkiba);
-    break;
-  case BlueFuse:
-    placeOneOfPair(blueOkiba, redOkiba, blueOkiba);
-    break;
-  case Ladder:
-    hashigoOkiba.stopAtEnd();
-    break;
-  case Plug:
-    concentOkiba.stopAtEnd();
-    mc13.playFrom("押せる");
-    good(concentOkiba);
-    break;
-  case OrangeButton:
-    placeButton(orangeButtonOkiba);
-    break;
-  case BlueButton:
-    placeButton(blueButtonOkiba);
-    break;
-  case YellowButton:
-    placeButton(yellowButtonOkiba);
-    break;
-  case GreenButton:
-    placeButton(greenButtonOkiba);
-    break;
-  case Bulb:
-    denkyuuOkiba.stopAtEnd();
-    break;
-  case LampHead:
-    lightOkiba.stopAtEnd();
-    break;
-  case LastBattery:
-    denchi1Okiba.stopAtEnd();
-    futaEvent.advance();
-    break;
-  case Batteries:
-    denchi2Okiba.stopAtEnd();
-    futaEvent.advance();
-    break;
-  default:
-    return;
-  }
-  consume(slot);
+void Stage10::fillBatterySlot(Clip& place) {
+  place.stopAtEnd();
+  futaEvent.advance();
 }
 
 void Stage10::placeButton(Clip& place) {
   place.stopAtEnd();
-  if (allButtonsIn()) good(orangeButtonOkiba.child("dummy2"));
+  if (allButtonsIn()) good(orangeButtonOkiba);
 }
 
 bool Stage10::allButtonsIn() const {
@@ -505,7 +457,7 @@ void Stage10::stepLid() {
   case Lid::Shutting:
     if (futa.at(lidWindowOpens)) playSE("se_exitOpen");
     if (!futa.atEnd() || !futaEvent.waited(24)) break;
-    good(futa.child("dummy2"));
+    good(futa);
     futaEvent.advance();
     break;
   default:

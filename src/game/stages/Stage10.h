@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/play/StageBase.h"
 #include "game/play/Walker.h"
+#include "game/stages/Stages.h"
 
 namespace game {
 
@@ -9,18 +9,15 @@ namespace game {
 /// the hatch on the transformer for a new lamp head, which calls the battery carrier out of the door. The control
 /// board wants its four buttons, the battery box its batteries, the lamp its head and bulb, and when all that is
 /// done the crane lifts the tarpaulin off the fuse console.
-class Stage10 : public StageBase {
+class Stage10 : public Stage<10> {
 public:
-  Stage10() : StageBase("stage10.Stage10", tableNo) {}
+  explicit Stage10(StageScreen& screen);
 
   void mcDown(int no, Point point) override;
-  Clip* getTarget(int itemNo) override;
-  void next(int itemNo, int slot) override;
 
 private:
-  static constexpr int tableNo = 15;
   enum Item {
-    RedFuse = 421,
+    RedFuse = firstItem,
     BlueFuse,
     Ladder,
     Plug,
@@ -87,7 +84,9 @@ private:
   void fallInAt(int frame);
   void openHatch();
   void closeHatch();
+  void powerTheGate();
   void placeButton(Clip& place);
+  void fillBatterySlot(Clip& place);
   bool allButtonsIn() const;
   bool lampReady() const;
 
