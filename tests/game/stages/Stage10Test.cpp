@@ -39,6 +39,24 @@ struct PowerStation : support::StageTest {
   }
 };
 
+// The story waits for these frames; art that moved them would leave an actor waiting for ever.
+TEST_F(PowerStation, TheArtKeepsTheFramesTheStoryWaitsFor) {
+  step(100);
+  for (const auto& [name, cue] : {std::pair{"futa", 24}, {"nuno", 45}, {"exit", 15}, {"gate", 56}, {"door", 20}})
+    EXPECT_LT(cue, clip("stage." + std::string(name)).totalFrames()) << name;
+  EXPECT_NE(clip("stage.machine").frameOf("操作"), 33);
+  EXPECT_EQ(clip("stage.mc10").totalFrames(), 446);
+  EXPECT_EQ(clip("stage.mc12").totalFrames(), 96);
+  for (const auto* wave : {"yellowDenpa", "greenDenpa", "blueDenpa", "orangeDenpa"})
+    EXPECT_GE(clip("stage." + std::string(wave)).frameOf("ON"), 13) << wave;
+  for (const auto* place : {"redOkiba", "blueOkiba", "hashigoOkiba", "concentOkiba", "orangeButtonOkiba",
+                            "blueButtonOkiba", "yellowButtonOkiba", "greenButtonOkiba", "denkyuuOkiba", "lightOkiba",
+                            "denchi1Okiba", "denchi2Okiba", "futa", "nuno"}) {
+    step(5);
+    EXPECT_FALSE(clip("stage." + std::string(place)).atEnd()) << place;
+  }
+}
+
 TEST_F(PowerStation, TheGateSwitchAnswersOnePressOnceItHasPower) {
   press(13);
   step(60);
