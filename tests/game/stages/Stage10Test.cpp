@@ -100,6 +100,22 @@ TEST_F(PowerStation, TheDoctorSweatsAtTheLadderFootUntilTheLadderIsIn) {
   EXPECT_GT(frame("mc10"), 24);
 }
 
+// The back menu freezes the gate's second at rest, and the doctor still waits out the rest of it afterwards.
+TEST_F(PowerStation, APauseAtTheOpenGateKeepsTheDoctorsWait) {
+  letTheDoctorIn();
+  awaitFrame("gate", 56);
+  step(12);
+  tap("backButton");
+  step(100);
+  EXPECT_EQ(frame("drNaka"), 2);
+  tap("backMenu.menu1.noButton");
+  runUntil([&] { return state().overlays.empty(); }, "the menu to close");
+  int left = 0;
+  for (; frame("drNaka") == 2 && left < 100; ++left) step(1);
+  EXPECT_GE(left, 10);
+  EXPECT_LE(left, 14);
+}
+
 // Each item that has to wait goes back to its slot.
 TEST_F(PowerStation, RefusesWhatCannotGoInYet) {
   EXPECT_FALSE(wanted(428)); // the orange button sits in the green seat
