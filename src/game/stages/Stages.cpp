@@ -1,6 +1,7 @@
 #include "game/stages/Stages.h"
 
 #include "game/stages/Stage1.h"
+#include "game/stages/Stage10.h"
 #include "game/stages/Stage11.h"
 #include "game/stages/Stage2.h"
 #include "game/stages/Stage3.h"
@@ -32,7 +33,7 @@ std::map<int, Factory> registry() {
 }
 
 const std::map<int, Factory> stages =
-    registry<Stage1, Stage2, Stage3, Stage4, Stage5, Stage6, Stage7, Stage8, Stage9, Stage11>();
+    registry<Stage1, Stage2, Stage3, Stage4, Stage5, Stage6, Stage7, Stage8, Stage9, Stage10, Stage11>();
 
 } // namespace
 
