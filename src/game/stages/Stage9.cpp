@@ -44,7 +44,7 @@ Stage9::Stage9(StageScreen& screen) : Stage(screen) {
   placeFor(WoodenSeal, stampOkiba, [this] { letterEvent.advanceFrom(Letter::AwaitSeal); }).openWhile([this] {
     return letterEvent.is(Letter::AwaitSeal);
   });
-  // The golden seal's slot is beside the wooden one, which has to go first.
+  // The golden seal's slot is the wooden one's, which has to be taken first.
   placeFor(GoldenSeal, stampRedOkiba).openWhile([this] { return taken(WoodenSeal); });
   placeFor(Pen, penOkiba);
   placeFor(FishTreat, girl.route, [this] { girlEvent.advanceFrom(Girl::Waiting); }).openWhile([this] {
