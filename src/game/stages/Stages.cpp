@@ -10,6 +10,7 @@
 #include "game/stages/Stage6.h"
 #include "game/stages/Stage7.h"
 #include "game/stages/Stage8.h"
+#include "game/stages/Stage9.h"
 
 #include <cassert>
 
@@ -32,7 +33,7 @@ std::map<int, Factory> registry() {
 }
 
 const std::map<int, Factory> stages =
-    registry<Stage1, Stage2, Stage3, Stage4, Stage5, Stage6, Stage7, Stage8, Stage10, Stage11>();
+    registry<Stage1, Stage2, Stage3, Stage4, Stage5, Stage6, Stage7, Stage8, Stage9, Stage10, Stage11>();
 
 } // namespace
 
