@@ -4,6 +4,7 @@
 #include "game/stages/Stage10.h"
 #include "game/stages/Stage11.h"
 #include "game/stages/Stage2.h"
+#include "game/stages/Stage25.h"
 #include "game/stages/Stage3.h"
 #include "game/stages/Stage4.h"
 #include "game/stages/Stage5.h"
@@ -33,7 +34,7 @@ std::map<int, Factory> registry() {
 }
 
 const std::map<int, Factory> stages =
-    registry<Stage1, Stage2, Stage3, Stage4, Stage5, Stage6, Stage7, Stage8, Stage9, Stage10, Stage11>();
+    registry<Stage1, Stage2, Stage3, Stage4, Stage5, Stage6, Stage7, Stage8, Stage9, Stage10, Stage11, Stage25>();
 
 } // namespace
 
