@@ -13,7 +13,43 @@ int levelFor(double scale) {
   return level;
 }
 
+/// White, solid up to `radius` from the middle row, or from the middle with `round`, and smooth at the edge.
+ImagePtr softWhite(int width, int height, bool round) {
+  Pixels pixels(width, height);
+  const double radius = height / 2.0;
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      const double across = y + 0.5 - radius, along = round ? x + 0.5 - radius : 0;
+      const auto alpha = Color(std::lround(255 * std::clamp(radius - std::hypot(across, along), 0.0, 1.0)));
+      pixels.at(x, y) = alpha * 0x01010101;
+    }
+  return Image::from(std::move(pixels));
+}
+
 } // namespace
+
+void Canvas::stroke(const std::vector<Point>& points, double width, const Matrix& toCanvas,
+                    const ColorTransform& color) {
+  constexpr int size = 32;
+  if (!dot_) {
+    dot_ = softWhite(size, size, true);
+    band_ = softWhite(2, size, false);
+  }
+  const double across = width / size;
+  for (size_t i = 0; i < points.size(); ++i) {
+    const Point at = points[i];
+    drawImage(dot_, dot_->pixelArea(), toCanvas * Matrix{across, 0, 0, across, at.x - width / 2, at.y - width / 2},
+              color);
+    if (i == 0) continue;
+    const Point along = at - points[i - 1];
+    if (along.length() == 0) continue;
+    const Point normal = Point{-along.y, along.x} * (1 / along.length());
+    const Point corner = points[i - 1] - normal * (width / 2);
+    const Matrix piece{
+        along.x / band_->width(), along.y / band_->width(), normal.x * across, normal.y * across, corner.x, corner.y};
+    drawImage(band_, band_->pixelArea(), toCanvas * piece, color);
+  }
+}
 
 void Canvas::expectScale(double pixelsPerPoint) { usualLevel_ = levelFor(pixelsPerPoint / Image::fineDensity); }
 

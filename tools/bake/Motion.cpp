@@ -140,6 +140,17 @@ void applyShown(std::vector<Pose>& poses, const Value& shown, const Symbol& time
 
 } // namespace
 
+std::vector<double> glideOf(const Value& glide) {
+  if (glide.isMap()) checkKeys(glide, "frames ease");
+  const Value frames = glide.isMap() ? glide["frames"] : glide;
+  const int length = int(frames.numberOr(0));
+  if (length < 1) glide.fail("a glide needs at least one frame");
+  const Easing easing = easingOf(glide["ease"], nullptr);
+  std::vector<double> progress;
+  for (int frame = 1; frame <= length; ++frame) progress.push_back(easing(double(frame) / length));
+  return progress;
+}
+
 int frameOf(const Value& value, const Symbol& timeline) {
   const auto frame = int(std::lround(value.number([&](const std::string& word) -> std::optional<double> {
     if (word == "last") return timeline.frames;

@@ -8,6 +8,9 @@ namespace bake {
 /// A frame of `timeline`: a number, a label, `last`, or a sum of these.
 int frameOf(const Value& value, const engine::Symbol& timeline);
 
+/// How far a clip's layers have come on each frame of a glide: `8`, or `{frames: 8, ease: overshoot}`.
+std::vector<double> glideOf(const Value& glide);
+
 /// Where a layer stands on each frame of `timeline`: its resting pose, moved by its keys, path, waves and spin.
 std::vector<engine::Pose> posesOf(const Fields& layer, const engine::Symbol& timeline);
 
