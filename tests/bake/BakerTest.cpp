@@ -63,14 +63,21 @@ TEST(Baker, ABorrowedDrawingKeepsThePartsOfItsOwnFile) {
 
 TEST(Baker, PosesLoopOrLeadOnAndActsFollowTheParent) {
   TestClips clips(R"(
-export: [Figure, Route]
+export: [Figure, Route, Painted]
 blob:
   params: {tint: "#f00"}
   repertoire:
     rest: {clip: wobble}
     blush: {clip: wobble, with: {tint: "#00f"}}
 wobble: {frames: 2, layers: [{art: disc, color: $tint, path: {1: [50, 50], 2: [150, 50]}}]}
-Figure: {from: blob, poses: {stay: rest, shy: {pose: blush, frames: 3, then: stay}, end: {pose: rest, start: 17, then: stop}}}
+Figure:
+  from: blob
+  poses:
+    stay: rest
+    shy: {pose: blush, frames: 3, then: stay}
+    end: {pose: rest, start: 17, then: stop}
+    own: {layers: [{art: disc, color: $tint, at: [50, 150]}], start: 20}
+Painted: {from: blob, with: {tint: "#0f0"}, poses: {only: {layers: [{art: disc, color: $tint}]}}}
 Route: {frames: 9, layers: [{clip: blob, y: 100, acts: {1: rest, 4: blush, 8: ~}}]}
 )");
   Clip &figure = clips.add("Figure"), &route = clips.add("Route");
@@ -86,6 +93,10 @@ Route: {frames: 9, layers: [{clip: blob, y: 100, acts: {1: rest, 4: blush, 8: ~}
     route.stopAt(frame);
     EXPECT_EQ(clips.picture()->pixel(x, 150), color) << frame;
   }
+  figure.stopAt("own");
+  clips.add("Painted").moveTo({150, 150});
+  EXPECT_EQ(clips.picture()->pixel(50, 150), 0xffff0000) << "a pose written in place sees the costume";
+  EXPECT_EQ(clips.picture()->pixel(150, 150), 0xff00ff00);
 }
 
 TEST(Baker, PicturesAreDrawnFromClipsAfterTheirSetup) {
