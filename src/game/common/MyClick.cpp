@@ -36,6 +36,7 @@ void MyClick::myAddEventListenerDownUp(PointerHandler down, PointerHandler tap) 
 }
 
 void MyClick::myAddEventListenerUP(PointerHandler release) {
+  onDown = nullptr;
   onTap = std::move(release);
   takesAnyRelease = true;
 }

@@ -28,7 +28,7 @@ public:
   void addEventListenerMove(Object& object, PointerHandler move);
   /// The pointer leaves while the object is pressed; only for an object that has a down or a tap handler.
   void addEventListenerOut(Object& object, PointerHandler out);
-  /// Any release on the object, pressed or not.
+  /// Any release on the object, pressed or not. Like the tap kinds, it switches a down handler off.
   void addEventListenerUP(Object& object, PointerHandler release);
   void addEventListenerOver(Object& object, PointerHandler over);
 

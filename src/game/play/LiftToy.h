@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Clip.h"
-#include "game/play/Machine.h"
+#include "game/common/Machine.h"
 
 namespace game {
 

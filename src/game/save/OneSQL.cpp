@@ -75,10 +75,10 @@ void OneSQL::_close() {
 
 OneSQL::ErrorCode OneSQL::openConnections() {
   const Mode masterMode = platform_.device.isWindows() ? Mode::ReadWriteCreate : Mode::ReadOnly;
+  // Every opening is tried, and the code is that of the last one to fail.
   ErrorCode code = STORE_ERR_NONE;
-  if (!attempt("opening for writing", [this] { openForWriting(); }))
-    code = STORE_ERR_WRITE_CONN;
-  else if (!conn_ && !attempt("opening for reading", [this] { conn_.emplace(dbFile_, Mode::ReadOnly); }))
+  if (!attempt("opening for writing", [this] { openForWriting(); })) code = STORE_ERR_WRITE_CONN;
+  if (!conn_ && !attempt("opening for reading", [this] { conn_.emplace(dbFile_, Mode::ReadOnly); }))
     code = STORE_ERR_READ_CONN;
   if (!connMaster_ && !attempt("opening the master", [&] { connMaster_.emplace(dbMster_, masterMode); }))
     code = STORE_ERR_MASTER_CONN;

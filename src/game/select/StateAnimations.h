@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/play/Machine.h"
+#include "game/common/Machine.h"
 #include "game/select/Pages.h"
 
 namespace game {

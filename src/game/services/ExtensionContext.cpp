@@ -1,6 +1,7 @@
 #include "game/services/ExtensionContext.h"
 
 #include "game/services/AdmobPrivateConst.h"
+#include "game/services/Web.h"
 
 #include <nlohmann/json.hpp>
 
@@ -65,9 +66,14 @@ std::string ExtensionContext::textOrFailure(const std::string& function, const A
 void StatusListeners::dispatch(const std::string& level) const {
   const auto status = nlohmann::json::parse(level, nullptr, false);
   const auto what = status.find(AdmobPrivateConst::KEY_WHAT);
-  if (what == status.end() || !what->is_number()) return;
+  if (what == status.end()) return;
+  // A module may write the code as text; text that is no number names no listener.
+  const std::optional<double> number = what->is_number()   ? what->get<double>()
+                                       : what->is_string() ? decimalNumber(what->get<std::string>())
+                                                           : std::nullopt;
+  if (!number) return;
   for (const auto& [code, listener] : listeners_) {
-    if (code != std::trunc(what->get<double>()) || !listener) continue;
+    if (code != std::trunc(*number) || !listener) continue;
     // A copy, because a listener may replace itself.
     return Listener(listener)();
   }

@@ -43,7 +43,7 @@ private:
 class StatusListeners {
 public:
   void set(int code, Listener listener) { listeners_[code] = std::move(listener); }
-  /// Calls the listener that a status such as {"what":3} names. Any other text calls nothing.
+  /// Calls the listener that a status such as {"what":3} or {"what":"3"} names. Any other text calls nothing.
   void dispatch(const std::string& level) const;
 
 private:

@@ -72,12 +72,17 @@ bool isWebAddress(std::string_view url) {
   return start.starts_with("http://") || start == "https://";
 }
 
-int wholePart(const std::string& text) {
+std::optional<double> decimalNumber(const std::string& text) {
   std::istringstream in(text);
   double number = 0;
   std::string rest;
-  if (!(in >> number) || in >> rest) return 0;
-  return int(std::clamp<double>(number, INT_MIN, INT_MAX));
+  if (!(in >> number) || in >> rest) return std::nullopt;
+  return number;
+}
+
+int wholePart(const std::string& text) {
+  const std::optional<double> number = decimalNumber(text);
+  return number ? int(std::clamp<double>(*number, INT_MIN, INT_MAX)) : 0;
 }
 
 } // namespace game

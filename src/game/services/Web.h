@@ -27,6 +27,8 @@ std::string percentEncoded(std::string_view text);
 std::optional<std::map<std::string, std::string>> decodeForm(std::string_view text);
 /// Whether the scheme is http or https.
 bool isWebAddress(std::string_view url);
+/// A decimal number written as text; none for any other text.
+std::optional<double> decimalNumber(const std::string& text);
 /// The whole part of a decimal number; 0 for any other text.
 int wholePart(const std::string& text);
 

@@ -93,6 +93,8 @@ TEST_F(TapRegistry, KindsReplaceOrNeedEachOther) {
   EXPECT_EQ(stroke({onButton}), "tap ");
   taps.addEventListenerDown(button, note("down"));
   EXPECT_EQ(stroke({onButton}), "down ");
+  taps.addEventListenerUP(button, note("release"));
+  EXPECT_EQ(stroke({onButton, outside}), "out ");
 
   taps.addEventListenerUP(panel, note("release"));
   taps.addEventListenerOver(panel, note("over"));

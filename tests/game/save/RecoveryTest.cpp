@@ -37,12 +37,14 @@ protected:
   }
   std::string bothFiles() const { return (fs::exists(userFile) ? readFile(userFile) : "none") + readFile(backupFile); }
 
-  void expectRecoveryByButtonOnly() {
+  /// The code is 2 when only the writer fails to open the file, and 1 when the reader does too.
+  void expectRecoveryByButtonOnly(int code) {
     const std::string before = bothFiles();
     start().save("progress", 9);
     so().backupEXE();
     driver->step(3);
-    ASSERT_THAT(panelText(), HasSubstr("エラーコード：2\u3000\tセーブデータの読み込みに失敗しました。"));
+    ASSERT_THAT(panelText(),
+                HasSubstr("エラーコード：" + std::to_string(code) + "\u3000\tセーブデータの読み込みに失敗しました。"));
     EXPECT_EQ(so().integers(SaveKey::rewardVec)->size(), REWARD_VEC_LENGTH) << "the game runs on in memory";
     EXPECT_TRUE(bothFiles() == before);
 
@@ -67,6 +69,7 @@ protected:
 struct Damage {
   const char* name;
   std::string (*apply)(std::string bytes);
+  int code; ///< that the panel shows
 };
 void PrintTo(const Damage& damage, std::ostream* out) { *out << damage.name; }
 
@@ -79,14 +82,14 @@ protected:
 };
 
 const Damage damages[] = {
-    {"emptied", [](std::string) { return std::string(); }},
-    {"cutInTheHeader", [](std::string bytes) { return bytes.substr(0, 50); }},
-    {"cutAfterAPage", [](std::string bytes) { return bytes.substr(0, pageSize); }},
-    {"cutNearTheEnd", [](std::string bytes) { return bytes.substr(0, bytes.size() - 20); }},
-    {"zeroed", [](std::string bytes) { return std::string(bytes.size(), '\0'); }},
-    {"noise", [](std::string bytes) { return noise(bytes.size()); }},
-    {"noiseInTheRows", [](std::string bytes) { return bytes.replace(pageSize, pageSize, noise(pageSize)); }},
-    {"markedReadOnly", [](std::string bytes) { return bytes.replace(18, 1, "\x7f"); }},
+    {"emptied", [](std::string) { return std::string(); }, 2},
+    {"cutInTheHeader", [](std::string bytes) { return bytes.substr(0, 50); }, 1},
+    {"cutAfterAPage", [](std::string bytes) { return bytes.substr(0, pageSize); }, 1},
+    {"cutNearTheEnd", [](std::string bytes) { return bytes.substr(0, bytes.size() - 20); }, 1},
+    {"zeroed", [](std::string bytes) { return std::string(bytes.size(), '\0'); }, 1},
+    {"noise", [](std::string bytes) { return noise(bytes.size()); }, 1},
+    {"noiseInTheRows", [](std::string bytes) { return bytes.replace(pageSize, pageSize, noise(pageSize)); }, 1},
+    {"markedReadOnly", [](std::string bytes) { return bytes.replace(18, 1, "\x7f"); }, 2},
 };
 INSTANTIATE_TEST_SUITE_P(, DamagedFile, testing::ValuesIn(damages));
 
@@ -100,13 +103,13 @@ TEST_P(DamagedFile, NoNewerThanTheBackupIsReplacedAtOnce) {
 
 TEST_P(DamagedFile, NewerThanTheBackupWaitsForTheButton) {
   dateUserFile(1s);
-  expectRecoveryByButtonOnly();
+  expectRecoveryByButtonOnly(GetParam().code);
 }
 
 TEST_F(Recovery, AMissingFileWaitsForTheButton) {
   play();
   fs::remove(userFile);
-  expectRecoveryByButtonOnly();
+  expectRecoveryByButtonOnly(1);
 }
 
 TEST_F(Recovery, RowsThatMakeNoSenseWaitForTheButton) {
@@ -120,7 +123,7 @@ TEST_F(Recovery, RowsThatMakeNoSenseWaitForTheButton) {
     SCOPED_TRACE(damage);
     shell(userFile, damage);
     dateUserFile(0s);
-    expectRecoveryByButtonOnly();
+    expectRecoveryByButtonOnly(2);
   }
 }
 

@@ -157,18 +157,21 @@ TEST_F(Adverts, ASecondLevelInterstitialHoldsTheGameUntilItCloses) {
   EXPECT_FALSE(game->state().suspended);
 }
 
-TEST_F(Adverts, OnlyAnObjectWithANumericWhatCallsAListener) {
+TEST_F(Adverts, OnlyAWhatThatReadsAsANumberCallsAListener) {
   launch();
   int calls = 0;
   game->main().admobAdvert->setInterstitialCloseListener([&] { ++calls; });
   game->main().umeng->setShareResultFailListener([&] { ++calls; });
   for (const auto& module : {network, analytics}) {
-    for (const char* level : {"", "{", "0", "[0]", "{}", R"({"what":"0"})", R"({"what":null})", R"({"what":false})",
-                              R"({"what":17})", R"({"what":4294967296})", R"({"what":1e300})"})
+    for (const char* level :
+         {"", "{", "0", "[0]", "{}", R"({"what":""})", R"({"what":"zero"})", R"({"what":"0x"})", R"({"what":null})",
+          R"({"what":false})", R"({"what":17})", R"({"what":"17"})", R"({"what":4294967296})", R"({"what":1e300})"})
       module->onStatus("", level);
     EXPECT_EQ(calls, 0);
-    module->report(0);
-    EXPECT_EQ(std::exchange(calls, 0), 1);
+    for (const char* level : {R"({"what":0})", R"({"what":"0"})", R"({"what":"0.5"})"}) {
+      module->onStatus("", level);
+      EXPECT_EQ(std::exchange(calls, 0), 1) << level;
+    }
   }
 }
 

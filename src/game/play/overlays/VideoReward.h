@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/play/Machine.h"
+#include "game/common/Machine.h"
 #include "game/play/overlays/Hints.h"
 #include "game/play/overlays/Overlay.h"
 #include "game/play/overlays/OverlayOwner.h"
