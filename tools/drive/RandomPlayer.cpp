@@ -77,7 +77,7 @@ void RandomPlayer::dragItem() {
   const Inventory& box = screen_.inventory();
   std::vector<int> ready;
   for (int slot = 1; slot <= Inventory::slotCount; ++slot)
-    if (box.landed(slot)) ready.push_back(slot);
+    if (box.arrived(slot)) ready.push_back(slot);
   if (ready.empty()) return;
 
   const int slot = ready[below(ready.size())];

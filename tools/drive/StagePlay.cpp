@@ -66,8 +66,8 @@ int Driver::pick(int no) {
 std::optional<std::string> Driver::obstacleToDrag(int slot, Point where) {
   const Inventory& box = stageScreen().inventory();
   if (slot < 1 || slot > Inventory::slotCount) return "there is no such slot";
-  if (!box.landed(slot)) return "no item has landed in the slot";
-  if (runtime().display.hitTest(box.slotClip(slot).displayPosition()) != &box.slotClip(slot))
+  if (!box.arrived(slot)) return "no item has reached the slot";
+  if (runtime().display.hitTest(box.slotFrame(slot).displayPosition()) != &box.slotFrame(slot))
     return "the slot is covered";
   if (!runtime().display.visibleArea().contains(fingerFor(box, slot, where)))
     return "the finger would leave the display";
@@ -78,7 +78,7 @@ bool Driver::dragTo(int slot, Point where) {
   if (const auto obstacle = obstacleToDrag(slot, where)) throw std::runtime_error(*obstacle);
   const Inventory& box = stageScreen().inventory();
   const Point finger = fingerFor(box, slot, where);
-  down(box.slotClip(slot).displayPosition());
+  down(box.slotFrame(slot).displayPosition());
   move(finger);
   up(finger);
   const int left = box.itemIn(slot);

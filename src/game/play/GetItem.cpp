@@ -7,6 +7,8 @@ namespace {
 
 constexpr int flightFrame = 25;
 constexpr double distanceKeptPerFrame = 0.58;
+/// The flight creeps in for a few frames more; nearer than this, the item already covers its slot.
+constexpr double onItsSlot = 20;
 
 } // namespace
 
@@ -38,10 +40,19 @@ void GetItem::step(ItemBox& slot) {
     clip_.playFrom("item");
     stat = FLY_STAT_LANDING;
   } else if (stat == FLY_STAT_LANDING && clip_.atEnd()) {
-    park(clip_);
-    stat = FLY_STAT_IDLE;
-    slot.clip.show();
+    land(slot);
   }
+}
+
+bool GetItem::arrived() const {
+  const bool flying = stat == FLY_STAT_FLYING && clip_.at(flightFrame);
+  return stat == FLY_STAT_ARRIVED || stat == FLY_STAT_LANDING || (flying && dis < onItsSlot);
+}
+
+void GetItem::land(ItemBox& slot) {
+  park(clip_);
+  stat = FLY_STAT_IDLE;
+  slot.clip.show();
 }
 
 void GetItem::fly() {

@@ -15,6 +15,10 @@ public:
   void launch(int stage, int item, engine::Point from, engine::Point slotPoint);
   /// One frame. The slot takes the item over, and shows it once it has landed.
   void step(ItemBox& slot);
+  /// Whether the item lies on its slot as the eye sees it: the last of its flight, or its landing.
+  bool arrived() const;
+  /// Cuts the landing short, for a finger that does not want to wait for it.
+  void land(ItemBox& slot);
 
   FlyStat stat = FLY_STAT_IDLE;
 

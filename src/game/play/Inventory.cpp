@@ -25,12 +25,12 @@ bool collision(const engine::DisplayObject& a, const engine::DisplayObject& b) {
 }
 
 Inventory::Slot::Slot(Clip& screen, const std::string& no)
-    : box(screen.child("itemBox.itemBox" + no + ".item")), ghost(screen.child("itemTemp" + no)),
+    : frame(screen.child("itemBox.itemBox" + no)), box(frame.child("item")), ghost(screen.child("itemTemp" + no)),
       flyIn(screen.child("itemAnimation" + no)), flyIn2(screen.child("itemAnimation2_" + no)) {
   ghost.clip.setInput(false);
 }
 
-Inventory::Inventory(Main& main, Clip& screen) : main_(main), fullItem(screen.child("fullItem")) {
+Inventory::Inventory(Main& main, Clip& screen) : main_(main), fullItem(screen.child("fullItem")), look_(screen) {
   for (int no = 1; no <= slotCount; ++no) slots_.emplace_back(screen, std::to_string(no));
   fullItem.setInput(false);
 }
@@ -59,6 +59,11 @@ int Inventory::itemIn(int no) const {
 
 bool Inventory::landed(int no) const { return itemIn(no) != 0 && slotClip(no).visible(); }
 
+bool Inventory::arrived(int no) const {
+  const Slot& slot = slotAt(no);
+  return landed(no) || (itemIn(no) != 0 && (slot.flyIn.arrived() || slot.flyIn2.arrived()));
+}
+
 ItemPicture::Look Inventory::lookInMotion(int itemNo) const {
   const bool second = main_._tables->getItemData(itemNo, Tables::ITEM_MOVE_KIND) == twoLooks;
   return second ? ItemPicture::Look::Second : ItemPicture::Look::Normal;
@@ -71,9 +76,11 @@ double Inventory::hangOf(int no) const {
 }
 
 void Inventory::onItemBoxButtonDown(int no) {
-  if (dragging() || !landed(no)) return;
+  if (dragging() || !arrived(no)) return;
   catchNo = no;
   Slot& slot = slotAt(no);
+  if (slot.flyIn.arrived()) slot.flyIn.land(slot.box);
+  if (slot.flyIn2.arrived()) slot.flyIn2.land(slot.box);
   if (lookInMotion(slot.box.itemNo) == ItemPicture::Look::Second)
     slot.ghost.change2(slot.box.stageNo, slot.box.itemNo);
   else
@@ -82,25 +89,41 @@ void Inventory::onItemBoxButtonDown(int no) {
   slot.box.clip.hide();
 }
 
-void Inventory::dragTo(Point finger) { slotAt(catchNo).ghost.clip.moveTo(finger - Point{0, hangOf(catchNo)}); }
-
-void Inventory::drop(StageBase& stage) {
-  if (!dragging()) return;
-  const int no = std::exchange(catchNo, noSlot);
-  slotAt(no).ghost.stat = ITEM_BOX_STAT_EMPTY;
-  if (!handOver(stage, no)) slotClip(no).show();
-  park(slotAt(no).ghost.clip);
+void Inventory::dragTo(Point finger) {
+  Clip& ghost = slotAt(catchNo).ghost.clip;
+  ghost.moveTo(finger - Point{0, hangOf(catchNo)});
+  look_.follow(ghost);
 }
 
-bool Inventory::handOver(StageBase& stage, int no) {
-  const ItemBox& ghost = slotAt(no).ghost;
+std::optional<Inventory::Target> Inventory::targetOfDrag(StageBase& stage) const {
+  if (!dragging()) return std::nullopt;
+  const ItemBox& ghost = slotAt(catchNo).ghost;
   const auto targets = stage.targetsOf(ghost.itemNo);
   const auto winner = std::ranges::find_if(
       targets, [&](const Clip* target) { return target && collision(ghost.clip, target->child("dummy")); });
-  if (winner == targets.end()) return false;
-  main_.soundMaster->playSE("se_useItem");
-  stage.dropOn(size_t(winner - targets.begin()), ghost.itemNo, no);
-  return true;
+  if (winner == targets.end()) return std::nullopt;
+  return Target{size_t(winner - targets.begin()), *winner};
+}
+
+void Inventory::showTarget(StageBase& stage) {
+  const auto target = targetOfDrag(stage);
+  look_.answer(target ? &target->place->child("dummy") : nullptr);
+}
+
+void Inventory::drop(StageBase& stage) {
+  if (!dragging()) return;
+  const auto target = targetOfDrag(stage);
+  const int no = std::exchange(catchNo, noSlot);
+  ItemBox& ghost = slotAt(no).ghost;
+  ghost.stat = ITEM_BOX_STAT_EMPTY;
+  if (target) {
+    main_.soundMaster->playSE("se_useItem");
+    stage.dropOn(target->number, ghost.itemNo, no);
+  } else {
+    slotClip(no).show();
+  }
+  park(ghost.clip);
+  look_.end();
 }
 
 void Inventory::stepFullNotice() {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "game/play/DragLook.h"
 #include "game/play/GetItem.h"
+
+#include <optional>
 
 namespace game {
 
@@ -23,15 +26,28 @@ public:
 
   /// What the slot holds or is about to receive; 0 if it is free.
   int itemIn(int no) const;
-  /// Whether the slot's item lies in it, ready to be dragged.
+  /// Whether the slot's item lies in it, its landing played.
   bool landed(int no) const;
+  /// Whether the slot's item has reached it, so that a press drags it even while its landing plays.
+  bool arrived(int no) const;
   engine::Clip& slotClip(int no) const { return slotAt(no).box.clip; }
+  /// The whole tile that the slot's item lies on, which takes the press that drags it.
+  engine::Clip& slotFrame(int no) const { return slotAt(no).frame; }
   /// How far above the fingertip the middle of the slot's item hangs while it is dragged.
   double hangOf(int no) const;
 
   void onItemBoxButtonDown(int no);
   bool dragging() const { return catchNo != noSlot; }
   void dragTo(engine::Point finger);
+  /// The place that would take the dragged item if it were let go now: its number among the stage's targets, and
+  /// the clip. The drop and what the screen shows during the drag both ask this, so they always agree.
+  struct Target {
+    size_t number;
+    const engine::Clip* place;
+  };
+  std::optional<Target> targetOfDrag(StageBase& stage) const;
+  /// Lights the place that would take the dragged item just now.
+  void showTarget(StageBase& stage);
   /// Ends the drag, if there is one: the stage gets the item if it lies on one of its places.
   void drop(StageBase& stage);
 
@@ -44,6 +60,7 @@ private:
   struct Slot {
     Slot(engine::Clip& screen, const std::string& no);
 
+    engine::Clip& frame;
     ItemBox box, ghost;
     GetItem flyIn;
     GetItem2 flyIn2;
@@ -51,11 +68,11 @@ private:
   Slot& slotAt(int no) { return slots_.at(size_t(no - 1)); }
   const Slot& slotAt(int no) const { return slots_.at(size_t(no - 1)); }
   ItemPicture::Look lookInMotion(int itemNo) const;
-  bool handOver(StageBase& stage, int no);
 
   Main& main_;
   engine::Clip& fullItem;
   std::vector<Slot> slots_;
+  DragLook look_;
   int catchNo = noSlot; ///< the slot being dragged
 };
 

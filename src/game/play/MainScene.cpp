@@ -101,7 +101,7 @@ void MainScene::registerPresses() {
       onPress(*clip, [this, no](Point at) { onMCButton(no, at); });
   }
   for (int no = 1; no <= Inventory::slotCount; ++no)
-    onPress(inventory_.slotClip(no), [this, no](Point) { inventory_.onItemBoxButtonDown(no); });
+    onPress(inventory_.slotFrame(no), [this, no](Point) { inventory_.onItemBoxButtonDown(no); });
 }
 
 void MainScene::onPress(Clip& clip, std::function<void(Point)> handler) {
@@ -118,13 +118,19 @@ void MainScene::itemInvisible(int no) {
 }
 
 void MainScene::_move(Point finger) {
+  if (inventory_.dragging()) {
+    // A ripple under the finger would read as where the item lands, and that is where the item hangs.
+    _moveStop();
+    inventory_.dragTo(finger);
+    inventory_.showTarget(*currentStage);
+    return;
+  }
   tap->playAt(finger);
   // A finger on a dialog is not on the picture behind it.
-  if (inventory_.dragging() || overlays_.pausing())
+  if (overlays_.pausing())
     _moveStop();
   else
     sample_.gatePanning(finger);
-  if (inventory_.dragging()) inventory_.dragTo(finger);
 }
 
 void MainScene::onItemTempButtonUP() {
@@ -143,6 +149,8 @@ void MainScene::play_loop() {
   overlays_.poll();
   sample_.stepZoomButtons();
   inventory_.stepFlyIns();
+  // A place may come to want the item while the finger holds still.
+  inventory_.showTarget(*currentStage);
   stars_.stepGoods();
   if (!overlays_.cameraMC.isOpen() && stars_.stepCelebration()) clearStage();
   if (header.visible() && overlays_.clearMC.coversDisplay()) hideWhatIsCovered();

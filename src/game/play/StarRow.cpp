@@ -12,6 +12,8 @@ constexpr int starMomentFrame = 31; // of a Good
 constexpr int unlitFrame = 1;       // of a star
 constexpr int clearFrame = 90;      // of the confetti
 constexpr int musicFadeMilliseconds = 2500;
+/// How far the Good's banner reaches to either side of its anchor.
+constexpr double bannerReach = 80;
 
 } // namespace
 
@@ -34,7 +36,10 @@ void StarRow::goodAnimation(const engine::DisplayObject& anchor) {
   if (good == goodVec.end()) return;
   ++star_;
   good->animation = true;
-  good->clip.moveTo(anchor.displayPosition());
+  // Beside a side of the display the banner moves in, so that it is read whole.
+  const engine::Rect& display = main_.runtime.display.visibleArea();
+  const engine::Point at = anchor.displayPosition();
+  good->clip.moveTo({std::clamp(at.x, display.x + bannerReach, display.right() - bannerReach), at.y});
   bringIn(good->clip);
 }
 

@@ -85,6 +85,8 @@ void Stage3::next(int itemNo, int slot) {
   case Scissors:
     kyuuyu.playFrom("cut");
     staff.route.child("wish").play();
+    // The pump counts only once the truck has been served; his joy says at once that it was right.
+    if (staffEvent.isAnyOf(Staff::AtDoor, Staff::Wait)) staff.pose("cheer");
     kyuuyuMaeEvent.advance();
     break;
   case LetterG:

@@ -11,7 +11,9 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using Slots = StageGame::Slots;
 
-constexpr int coffee = 271, cakeFork = 272;
+constexpr int coffee = 271, cakeFork = 272, treeChairItem = 274;
+/// The chair in the tree, far from the box.
+constexpr int treeChair = 4;
 
 struct Inventory : testing::Test, StageGame {
   Inventory() { enter(1); }
@@ -104,11 +106,74 @@ TEST_F(Inventory, AnEmptySlotOrOneWhoseItemIsInTheAirStartsNoDrag) {
     return started;
   };
   EXPECT_FALSE(pressStartsDrag());
-  pick(2);
-  for (; clip("itemAnimation1").visible(); step()) ASSERT_FALSE(pressStartsDrag());
-  EXPECT_TRUE(pressStartsDrag());
+  pick(treeChair);
+  const engine::Clip& flyIn = clip("itemAnimation1");
+  int frames = 0;
+  for (; !pressStartsDrag(); ++frames) {
+    ASSERT_LT(frames, 24) << "a drag begun 24 frames after the pick works";
+    step();
+  }
+  EXPECT_GT(frames, 16) << "it pops up where it was tapped, then flies for some frames";
   EXPECT_FALSE(dragging());
-  EXPECT_EQ(slots()[0], cakeFork);
+  EXPECT_EQ(slots()[0], treeChairItem);
+  EXPECT_TRUE(stageScreen().inventory().landed(1)) << "the press ended its landing";
+  EXPECT_FALSE(flyIn.visible());
+}
+
+TEST_F(Inventory, APressOnAnItemThatIsStillLandingDragsIt) {
+  pick(treeChair);
+  step(24);
+  ASSERT_TRUE(clip("itemAnimation1").visible()) << "still landing";
+  EXPECT_TRUE(drag(1, "stage.chair2Okiba"));
+  EXPECT_EQ(state().stars, 0) << "one chair of four";
+  EXPECT_EQ(slots()[0], 0);
+}
+
+TEST_F(Inventory, ThePlaceLightsJustWhereItWouldTakeTheItem) {
+  fetch(1, 1);
+  sounds();
+  const engine::Clip& glow = clip("placeGlowHolder.placeGlow");
+  const engine::DisplayObject& ripple = *stageScreen().children().back();
+  const Point place = at("stage.coffeeOkiba.dummy"), ripplePoint = ripple.position();
+  const double fingerY = place.y + stageScreen().inventory().hangOf(1);
+  const auto holdAt = [&](double x) {
+    down(slotPoint(1));
+    move({x, fingerY});
+    step();
+    return glow.visible();
+  };
+  // In from the right a point at a time; every drop before the light comes on is refused.
+  double x = place.x + 200;
+  for (; !holdAt(x); --x) {
+    up({x, fingerY});
+    ASSERT_EQ(slots()[0], coffee) << x;
+    ASSERT_GT(x, place.x);
+  }
+  EXPECT_LT(x, place.x + 100) << "the light comes on near the place";
+  EXPECT_EQ(glow.displayPosition(), find("stage.coffeeOkiba.dummy").displayBounds().centre());
+  EXPECT_EQ(ripple.position(), ripplePoint) << "nothing plays under the finger during a drag";
+  move({x + 1, fingerY});
+  EXPECT_FALSE(glow.visible());
+  move({x, fingerY});
+  EXPECT_TRUE(glow.visible());
+  EXPECT_THAT(sounds(), IsEmpty());
+  up({x, fingerY});
+  EXPECT_THAT(sounds(), ElementsAre("se_useItem", "se_good"));
+  EXPECT_FALSE(glow.visible());
+}
+
+TEST_F(Inventory, TheGhostIsDrawnOverEverythingOnTheScreen) {
+  fetch(1, 1);
+  down(slotPoint(1));
+  move({300, 420});
+  const auto& layers = stageScreen().children();
+  const auto ghost = std::ranges::find(layers, find("itemTemp1").shared_from_this());
+  ASSERT_NE(ghost, layers.end());
+  // Above it lie only the other ghosts, the finger's ripple and dialogs that are closed.
+  for (auto layer = ghost + 1; layer + 1 != layers.end(); ++layer)
+    EXPECT_TRUE((*layer)->name().starts_with("itemTemp") || !(*layer)->visible()) << (*layer)->name();
+  EXPECT_LT(std::ranges::find(layers, find("mihonWaku").shared_from_this()), ghost);
+  EXPECT_TRUE(find("mihonWaku").displayBounds().contains(at("itemTemp1"))) << "over the sample";
 }
 
 TEST_F(Inventory, TheFirstTargetThatIsHitGetsTheItem) {

@@ -121,6 +121,26 @@ TEST(MainScene, AFinalStageThatEndsAsTheBackMenuOpensCanStillBeLeft) {
   game.runUntil([&] { return game.state().scene == "StageSelectScene"; }, "the stage select");
 }
 
+TEST(StarRow, AGoodBesideASideOfTheDisplayIsReadWhole) {
+  for (const int width : {640, 1536}) {
+    StageGame game({.device = {.screenWidth = width, .screenHeight = 2048}});
+    game.enter(1);
+    const engine::Rect display = game.runtime().display.visibleArea();
+    const auto anchor = std::make_shared<engine::Box>(engine::Rect::centred({}, 10, 10), 0);
+    for (const double x : {display.x + 4, display.right() - 4, 320.0}) {
+      anchor->moveTo({x, 700});
+      game.stageScreen().goodAnimation(*anchor);
+    }
+    game.step(20);
+    for (const char* good : {"good1", "good2"}) {
+      const engine::Rect drawn = game.clip(good).displayBounds();
+      EXPECT_GE(drawn.x, display.x) << good << " on " << width;
+      EXPECT_LE(drawn.right(), display.right()) << good << " on " << width;
+    }
+    EXPECT_EQ(game.at("good3"), (Point{320, 700})) << "one with room stays on its anchor";
+  }
+}
+
 TEST(StarRow, EachGoodLightsTheNextStarAndTheFifthLeadsToTheClear) {
   StageGame game;
   game.enter(1);
