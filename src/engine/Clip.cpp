@@ -86,7 +86,7 @@ void Clip::jump(int frame, bool thenPlay) {
   frame = std::clamp(frame, 1, totalFrames());
   if (frame == frame_) return;
   if (!symbol_->glide.empty()) {
-    noteGlideStart();
+    noteGlideStart(frame);
     glideStep_ = 0;
   }
   frame_ = frame;
@@ -100,10 +100,22 @@ std::optional<double> Clip::glideProgress() const {
   return std::nullopt;
 }
 
-void Clip::noteGlideStart() {
+void Clip::noteGlideStart(int frame) {
   for (const auto& layer : layers_) {
-    layer->glidesFrom_ = layer->timelinePose();
-    if (Clip* follower = layer->asClip(); follower && layer->layer_->followsFrom != 0) follower->noteGlideStart();
+    Pose& from = layer->glidesFrom_ = layer->timelinePose();
+    const Pose& to = layer->layer_->poseAt(frame);
+    if (!layer->layer_->arrival.empty() && to.shown && !from.shown) {
+      const Pose& arrival = layer->layer_->arrival.front();
+      from = {to.x + arrival.x,
+              to.y + arrival.y,
+              to.scaleX * arrival.scaleX,
+              to.scaleY * arrival.scaleY,
+              to.rotation + arrival.rotation,
+              to.alpha * arrival.alpha,
+              true};
+    }
+    if (Clip* follower = layer->asClip(); follower && layer->layer_->followsFrom != 0)
+      follower->noteGlideStart(follower->currentFrame());
   }
 }
 

@@ -89,8 +89,8 @@ private:
   template <class T>
   T& require(std::string_view path, const char* kind) const;
   void jump(int frame, bool thenPlay);
-  /// Notes where the layers stand, of this clip and of those that follow its timeline.
-  void noteGlideStart();
+  /// Notes where the layers stand, of this clip and of those that follow its timeline, before a jump to `frame`.
+  void noteGlideStart(int frame);
   void run(const Command& command);
   void watch(Clip& animatedChild);
   bool hitAreaCovers(Point onDisplay) const;

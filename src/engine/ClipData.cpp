@@ -26,7 +26,7 @@ void fields(auto& io, LineStyle::End& e) { io(e.path, e.at); }
 void fields(auto& io, LineStyle& s) { io(s.from, s.to, s.width, s.sag, s.length, s.outline, s.color, s.outlineColor); }
 void fields(auto& io, Layer& l) {
   io(l.kind, l.name, l.content, l.box, l.color, l.text, l.style, l.line, l.poses, l.followsFrom, l.isGroup, l.isMask,
-     l.mask);
+     l.mask, l.arrival);
 }
 
 std::uint64_t checksum(std::string_view bytes) {

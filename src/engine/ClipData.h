@@ -74,6 +74,9 @@ struct Layer {
   bool isGroup = false;    ///< its named children count as its parent's
   bool isMask = false;
   int mask = -1; ///< the sibling that masks it from the start
+  /// None, or where it glides in from when a jump of its clip brings it into view: moved by x, y and rotation, and
+  /// scaled by scaleX, scaleY and alpha, from where it will stand.
+  std::vector<Pose> arrival;
 
   const Pose& poseAt(int frame) const { return poses[poses.size() == 1 ? 0 : size_t(frame - 1)]; }
 };

@@ -158,7 +158,7 @@ TEST(Baker, AMistakeInAnArtFileIsReportedWithFileLineAndName) {
 
 TEST(Baker, AJumpGlidesWhereTheClipSaysSoAndPlayingOnDoesNot) {
   TestClips clips(R"(
-export: [Arm]
+export: [Arm, Shelf]
 Arm:
   frames: 3
   stops: [1]
@@ -166,6 +166,11 @@ Arm:
   layers:
     - {name: hand, art: disc, keys: {1: {x: 0}, 2: {x: 40}, 3: {x: 80, alpha: 0.5}}}
     - group: [{name: knob, art: disc, keys: {1: {y: 0}, 3: {y: 40}}}]
+Shelf:
+  frames: 2
+  stops: [1]
+  glide: land
+  layers: [{name: cup, art: disc, at: [100, 100], shown: 2, arrive: drop}, {name: saucer, art: disc, shown: 2}]
 pictures:
   raised: {clip: Arm, view: [200, 200], setup: stop 3}
 )");
@@ -199,6 +204,15 @@ pictures:
   arm.play();
   clips.step();
   EXPECT_EQ(hand.x(), 40) << "playing on moves at once";
+  Clip& cup = clips.add("Shelf").child("cup");
+  cup.parent()->stopAt(2);
+  EXPECT_EQ(cup.position(), (Point{100, 90})) << "what the jump shows drops in";
+  EXPECT_EQ(cup.scaleX(), 1.15);
+  EXPECT_EQ(cup.parent()->child("saucer").scaleX(), 1) << "only what says so arrives";
+  clips.step(10);
+  EXPECT_EQ(cup.position(), (Point{100, 100}));
+  EXPECT_EQ(cup.scaleX(), 1);
+
   const auto& raised = *clips.pictures.at("raised");
   EXPECT_TRUE(raised.pixel(100, 140) != 0 && raised.pixel(100, 100) == 0) << "a picture shows the glide done";
 }

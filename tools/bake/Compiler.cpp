@@ -11,7 +11,7 @@ using engine::Layer;
 using engine::Pose;
 using engine::Symbol;
 
-const std::string placeKeys = "name at x y scale scaleX scaleY rotate alpha flip shown mask isMask detail";
+const std::string placeKeys = "name at x y scale scaleX scaleY rotate alpha flip shown mask isMask detail arrive";
 const std::string motionKeys = "keys path wave spin ease pivot offset";
 const std::string contentKeys =
     "art optional color fill box text size align width top outline outlineColor lineHeight clip with acts group sync "
@@ -222,6 +222,7 @@ std::optional<Layer> Compiler::compileLayer(const Fields& fields, const Symbol& 
   Layer layer;
   if (const Value name = get(fields, "name")) layer.name = name.text();
   layer.isMask = get(fields, "isMask").flag();
+  if (const Value arrive = get(fields, "arrive")) layer.arrival = {arrivalOf(arrive)};
   // With `loop`, the motion runs on a timeline of its own, inside a clip that only stands in place.
   const bool loops = bool(get(fields, "loop"));
   layer.poses = posesOf(loops ? only(fields, placeKeys) : fields, parent);
