@@ -134,6 +134,8 @@ TEST(Baker, AMistakeInAClipFileIsReportedWithFileLineAndName) {
       {"scripts: {2: dance}", "dance"},
       {"frames: 4", "given twice"},
       {"glide: {frames: 0}", "glide"},
+      {"layers: [{art: disc, arrive: fall}]", "fall"},
+      {"layers: [{line: [disc]}]", "two ends"},
       {"layers: [{art: disc}}", ""}};
   for (const auto& [line, name] : mistakes)
     EXPECT_THAT(
