@@ -8,8 +8,16 @@ macro(copy_asset from to)
   list(APPEND outputs ${baked}/${to})
 endmacro()
 
+# The font keeps only the characters that the game can show, so it is cut again whenever a text may have changed.
 find_file(KELVARO_FONT LXGWWenKai-Bold.ttf PATHS /usr/share/fonts/truetype/lxgw-wenkai REQUIRED)
-copy_asset(${KELVARO_FONT} font.ttf)
+file(GLOB_RECURSE texts CONFIGURE_DEPENDS ${sources}/clips/*.yaml ${sources}/textfile/*.txt ${CMAKE_SOURCE_DIR}/src/*.cpp
+     ${CMAKE_SOURCE_DIR}/src/*.h)
+add_custom_command(
+  OUTPUT ${baked}/font.ttf
+  COMMAND kelvaro-bake --font ${KELVARO_FONT} ${sources} ${CMAKE_SOURCE_DIR}/src ${baked}/font.ttf
+  DEPENDS kelvaro-bake ${KELVARO_FONT} ${texts}
+  COMMENT "Cutting the font")
+list(APPEND outputs ${baked}/font.ttf)
 
 # The save store wants a master database that opens; nothing is read from it.
 find_program(KELVARO_SQLITE sqlite3 REQUIRED)

@@ -1,5 +1,8 @@
 #include "engine/ClipData.h"
 
+#include <lz4.h>
+#include <lz4hc.h>
+
 #include <cstring>
 #include <stdexcept>
 
@@ -29,18 +32,22 @@ void fields(auto& io, Layer& l) {
      l.mask, l.arrival);
 }
 
+/// Four lanes, which the processor works on side by side: that nearly pays for the unpacking.
 std::uint64_t checksum(std::string_view bytes) {
-  std::uint64_t sum = bytes.size() + 1;
-  const auto add = [&](std::uint64_t word) {
+  const auto mix = [](std::uint64_t sum, std::uint64_t word) {
     sum = (sum ^ word) * 0x9e3779b97f4a7c15;
-    sum ^= sum >> 32;
+    return sum ^ sum >> 32;
   };
-  for (std::uint64_t word = 0; bytes.size() >= sizeof word; bytes.remove_prefix(sizeof word)) {
-    std::memcpy(&word, bytes.data(), sizeof word);
-    add(word);
+  std::uint64_t a = bytes.size() + 1, b = 1, c = 2, d = 3;
+  for (std::uint64_t words[4]; bytes.size() >= sizeof words; bytes.remove_prefix(sizeof words)) {
+    std::memcpy(words, bytes.data(), sizeof words);
+    a = mix(a, words[0]);
+    b = mix(b, words[1]);
+    c = mix(c, words[2]);
+    d = mix(d, words[3]);
   }
-  for (const char byte : bytes) add(std::uint8_t(byte));
-  return sum;
+  for (const char byte : bytes) a = mix(a, std::uint8_t(byte));
+  return mix(mix(mix(a, b), c), d);
 }
 
 class Writer {
@@ -124,6 +131,41 @@ std::string encoded(const auto& value) {
   return writer.finish();
 }
 
+// Baked files are compressed whole, for the download: the atlases shrink three to four times and unpack at several
+// gigabytes a second, a few milliseconds for a stage. A file is its length unpacked, then one block.
+using Length = std::uint64_t;
+
+std::string compressed(std::string_view bytes) {
+  if (bytes.size() > LZ4_MAX_INPUT_SIZE) throw std::runtime_error("too large to compress");
+  std::string packed(sizeof(Length) + size_t(LZ4_compressBound(int(bytes.size()))), '\0');
+  const Length length = bytes.size();
+  std::memcpy(packed.data(), &length, sizeof length);
+  const int size = LZ4_compress_HC(bytes.data(), packed.data() + sizeof length, int(bytes.size()),
+                                   int(packed.size() - sizeof length), LZ4HC_CLEVEL_DEFAULT);
+  packed.resize(sizeof length + size_t(size));
+  return packed;
+}
+
+/// Not cleared first, since the block fills it all.
+struct Unpacked {
+  std::unique_ptr<char[]> bytes;
+  size_t length = 0;
+  std::string_view view() const { return {bytes.get(), length}; }
+};
+
+Unpacked decompressed(std::string_view packed) {
+  Length length = 0;
+  if (packed.size() < sizeof length) throw std::runtime_error("damaged");
+  std::memcpy(&length, packed.data(), sizeof length);
+  packed.remove_prefix(sizeof length);
+  // No block unpacks to more than 255 times its size, so a damaged length asks for no absurd amount of memory.
+  if (length > LZ4_MAX_INPUT_SIZE || length > 255 * packed.size() + 16) throw std::runtime_error("damaged");
+  Unpacked unpacked{std::make_unique_for_overwrite<char[]>(length), length};
+  if (LZ4_decompress_safe(packed.data(), unpacked.bytes.get(), int(packed.size()), int(length)) != int(length))
+    throw std::runtime_error("damaged");
+  return unpacked;
+}
+
 } // namespace
 
 PackedImage PackedImage::of(const Image& image) {
@@ -143,10 +185,11 @@ std::shared_ptr<const ClipSet> ClipSet::finish(ClipSet set, std::shared_ptr<Type
   return finished;
 }
 
-std::string encode(const ClipSet& set) { return encoded(set); }
+std::string encode(const ClipSet& set) { return compressed(encoded(set)); }
 std::string encode(const Symbol& symbol) { return encoded(symbol); }
-std::string encode(const Image& picture) { return encoded(PackedImage::of(picture)); }
-ClipSet decodeClipSet(std::string_view bytes) { return Reader(bytes).next<ClipSet>(); }
-ImagePtr decodePicture(std::string_view bytes) { return Reader(bytes).next<ImagePtr>(); }
+std::string encode(const Image& picture) { return compressed(encoded(PackedImage::of(picture))); }
+
+ClipSet decodeClipSet(std::string_view packed) { return Reader(decompressed(packed).view()).next<ClipSet>(); }
+ImagePtr decodePicture(std::string_view packed) { return Reader(decompressed(packed).view()).next<ImagePtr>(); }
 
 } // namespace engine

@@ -115,8 +115,9 @@ struct ClipSet {
   static std::shared_ptr<const ClipSet> finish(ClipSet set, std::shared_ptr<Typeface> typeface);
 };
 
-// The baked files carry a checksum; decoding a damaged one throws.
+// The baked files are compressed and carry a checksum; decoding a damaged one throws.
 std::string encode(const ClipSet& set);
+/// Uncompressed, since it serves to tell symbols apart.
 std::string encode(const Symbol& symbol);
 std::string encode(const Image& picture);
 ClipSet decodeClipSet(std::string_view bytes);

@@ -25,6 +25,7 @@
 #include "game/shell/Splash.h"
 #include "game/sound/SoundDG.h"
 #include "game/sound/SoundMaster.h"
+#include "game/stages/Stages.h"
 #include "platform/LocalStore.h"
 
 #include <cassert>
@@ -112,7 +113,7 @@ void Main::createSceneController() {
   sceneController->set_fps_ok_sec(1);
   sceneController->registScence<TitleScene>(SceneClass::TitleScene);
   sceneController->registScence<StageSelectScene>(SceneClass::StageSelectScene);
-  sceneController->registScence<MainScene>(SceneClass::MainScene);
+  sceneController->registScence(SceneClass::MainScene, [] { return std::make_shared<MainScene>(createStage); });
 }
 
 void Main::writeFirstRunValues() {

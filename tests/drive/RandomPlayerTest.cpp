@@ -11,14 +11,16 @@ using testing::HasSubstr;
 
 /// Gives a sixth Good, later than the clear screen would come.
 struct GenerousStage : game::Stage1 {
+  using Stage1::Stage1;
   void _loop() override {
     Stage1::_loop();
-    if (dynamic_cast<game::MainScene&>(screen()).getStar() == 5 && wait.reaches(300)) good(*this);
+    if (dynamic_cast<game::MainScene&>(screen()).getStar() == 5 && ++waited % 300 == 0) good(*this);
   }
-  game::FrameCounter wait;
+  int waited = 0;
 };
 
 struct StageThatNeverResumes : game::Stage1 {
+  using Stage1::Stage1;
   void stopMC() override { paused = true; }
   void _loop() override {
     if (!paused) Stage1::_loop();
@@ -33,7 +35,8 @@ std::string complaintAbout() {
     for (std::uint64_t seed = 1; seed <= 10; ++seed) {
       drive::Driver driver;
       driver.main().sceneController->registScence(game::SceneClass::MainScene, [] {
-        return std::make_shared<game::MainScene>([](int) { return std::make_shared<Stage>(); });
+        return std::make_shared<game::MainScene>(
+            [](int, game::StageScreen& screen) { return std::make_shared<Stage>(screen); });
       });
       driver.enter(1);
       drive::RandomPlayer(driver, seed).playToClear();

@@ -12,6 +12,8 @@ namespace support {
 /// The coffee shop, noting how the screen drives it.
 class WatchedStage : public game::Stage1 {
 public:
+  using Stage1::Stage1;
+
   void _loop() override {
     calls.push_back(screen().stopFlg ? "idle" : "loop");
     Stage1::_loop();
@@ -43,7 +45,8 @@ public:
 
   explicit StageGame(const drive::Options& options = {}) : Driver(options) {
     main().sceneController->registScence(game::SceneClass::MainScene, [] {
-      return std::make_shared<game::MainScene>([](int) { return std::make_shared<WatchedStage>(); });
+      return std::make_shared<game::MainScene>(
+          [](int, game::StageScreen& screen) { return std::make_shared<WatchedStage>(screen); });
     });
   }
 

@@ -32,9 +32,11 @@ public:
     pictures = baker.bakePictures();
   }
 
+  engine::SymbolPtr symbol(std::string_view name) const {
+    return {set_, &set_->symbols[size_t(set_->exports.at(std::string(name)))]};
+  }
   engine::Clip& add(const std::string& name) {
-    const engine::SymbolPtr symbol(set_, &set_->symbols[size_t(set_->exports.at(name))]);
-    return display.root().addChild(std::make_shared<engine::Clip>(symbol));
+    return display.root().addChild(std::make_shared<engine::Clip>(symbol(name)));
   }
   void step(int frames = 1) {
     while (frames-- > 0) display.runFrame();

@@ -1,6 +1,7 @@
-// Measures the game against its budgets. The tour plays every walkthrough, so it keeps up with new stages by itself.
-// Run from the repository's root; TMPDIR says which disk the saves go to.
+// Measures the game against its budgets, and names each figure that is over. The tour plays every walkthrough, so it
+// keeps up with new stages by itself. Run from the repository's root; TMPDIR says which disk the saves go to.
 #include "game/Main.h"
+#include "bake/Sources.h"
 #include "desktop/EventLoop.h"
 #include "drive/Commands.h"
 #include "game/shell/SceneController.h"
@@ -16,8 +17,23 @@
 
 namespace {
 
+namespace fs = std::filesystem;
 using Stopwatch = std::chrono::steady_clock;
 const platform::DeviceFacts screen;
+
+struct Budget {
+  std::string figure;
+  double value, limit;
+  std::string unit;
+};
+std::vector<Budget> budgets;
+
+/// Sets the counter, and has the figure weighed against its limit at the end.
+void measured(benchmark::State& state, const std::string& counter, double value, const std::string& figure,
+              double limit, const std::string& unit) {
+  state.counters[counter] = value;
+  budgets.push_back({figure, value, limit, unit});
+}
 
 double millisecondsSince(Stopwatch::time_point start) {
   return std::chrono::duration<double, std::milli>(Stopwatch::now() - start).count();
@@ -106,7 +122,8 @@ void tour(drive::Driver& driver, const std::function<void(const std::string&, do
 /// Each of these is one long measurement; what counts is its counters.
 #define MEASUREMENT(name) BENCHMARK(name)->Iterations(1)->Unit(benchmark::kSecond)
 
-void report(benchmark::State& state, const std::map<std::string, Samples>& byScreen, const char* counter, double unit) {
+void report(benchmark::State& state, const std::map<std::string, Samples>& byScreen, const char* counter, double unit,
+            const std::string& figure, double limit) {
   Worst busiest;
   for (const auto& [name, samples] : byScreen) {
     std::printf("  %-20s median %7.2f, mean %7.2f %s\n", name.c_str(), samples.median() / unit, samples.mean() / unit,
@@ -114,23 +131,22 @@ void report(benchmark::State& state, const std::map<std::string, Samples>& byScr
     // The curtain's frames hold the scene starts, which have a budget of their own.
     if (name != "curtain") busiest.add(samples.median() / unit, name);
   }
-  state.counters[counter] = busiest.value;
+  measured(state, counter, busiest.value, figure + ", " + busiest.where, limit, counter);
   state.SetLabel("busiest: " + busiest.where);
 }
 
-// First, while nothing is warm yet. Budget: 500 ms.
+// First, while nothing is warm yet.
 void launchToFirstPicture(benchmark::State& state) {
   for (auto _ : state) {
     const double loading = 1000.0 * double(std::clock()) / CLOCKS_PER_SEC;
     const auto start = Stopwatch::now();
     drive::Driver driver;
     driver.shot();
-    state.counters["ms"] = loading + millisecondsSince(start);
+    measured(state, "ms", loading + millisecondsSince(start), "launch to the first picture", 500, "ms");
   }
 }
 MEASUREMENT(launchToFirstPicture);
 
-// Budgets: 3 quads to a frame, 100 ms to a scene start, 42 ms to any other frame, 150 MB, and no growth.
 void drawnTour(benchmark::State& state) {
   const auto window = desktop::Window::offscreen(screen.screenWidth, screen.screenHeight);
   engine::GpuCanvas canvas(window->renderer());
@@ -166,29 +182,27 @@ void drawnTour(benchmark::State& state) {
       return residentMegabytes();
     };
     const double afterFirst = megabytesAfterTour();
-    state.counters["growthMB"] = megabytesAfterTour() - afterFirst;
-    state.counters["peakMB"] = memory.value;
+    // Resident memory wobbles by a few pages from one tour to the next.
+    measured(state, "growthMB", megabytesAfterTour() - afterFirst, "growth over a second tour", 1, "MB");
+    measured(state, "peakMB", memory.value, "memory, in " + memory.where, 150, "MB");
     state.counters["quadMs"] = quad.median();
-    state.counters["sceneStartMs"] = sceneStart.value;
-    state.counters["otherFrameMs"] = otherFrame.value;
-    std::printf("  slowest other frame in: %s\n", otherFrame.where.c_str());
-    report(state, drawing, "quads", quad.median());
+    measured(state, "sceneStartMs", sceneStart.value, "scene start, " + sceneStart.where, 100, "ms");
+    measured(state, "otherFrameMs", otherFrame.value, "other frame, " + otherFrame.where, 42, "ms");
+    report(state, drawing, "quads", quad.median(), "drawing a frame", 3);
   }
 }
 MEASUREMENT(drawnTour);
 
-// Budget: 40 microseconds.
 void frameWithoutDrawing(benchmark::State& state) {
   for (auto _ : state) {
     drive::Driver driver;
     std::map<std::string, Samples> running;
     tour(driver, [&](const std::string& name, double spent) { running[name].add(spent); });
-    report(state, running, "microseconds", 0.001);
+    report(state, running, "microseconds", 0.001, "running a frame", 40);
   }
 }
 MEASUREMENT(frameWithoutDrawing);
 
-// Budget: 1% of a core.
 void suspendedLoop(benchmark::State& state) {
   const drive::TemporaryDirectory saves;
   desktop::RealClock clock;
@@ -203,10 +217,61 @@ void suspendedLoop(benchmark::State& state) {
   const auto settled = host.runtime().timers.after(settleMs, [&] { before = std::clock(); });
   const auto done = host.runtime().timers.after(settleMs + watchMs, [&] { system.exit(0); });
   for (auto _ : state) desktop::EventLoop(host, *window, system).run();
-  state.counters["percentOfCore"] = 100.0 * double(std::clock() - before) / CLOCKS_PER_SEC / (watchMs / 1000.0);
+  measured(state, "percentOfCore", 100.0 * double(std::clock() - before) / CLOCKS_PER_SEC / (watchMs / 1000.0),
+           "suspended, share of a core", 1, "%");
 }
 MEASUREMENT(suspendedLoop);
 
+double megabytesIn(const fs::path& path) {
+  double bytes = 0;
+  if (fs::is_regular_file(path)) return double(fs::file_size(path)) / 1e6;
+  for (const auto& entry : fs::recursive_directory_iterator(path))
+    if (entry.is_regular_file()) bytes += double(entry.file_size());
+  return bytes / 1e6;
+}
+
+/// What a player downloads. A stage weighs its clips and the pictures that its clip file makes.
+void bakedSize(benchmark::State& state) {
+  const fs::path baked = desktop::programDirectory() / "assets";
+  for (auto _ : state) {
+    const double total = megabytesIn(baked);
+    for (const char* part : {"clips", "pictures", "font.ttf", "sounds"})
+      state.counters[fs::path(part).stem().string() + "MB"] = megabytesIn(baked / part);
+
+    bake::Sources sources("assets");
+    double stages = 0;
+    int count = 0;
+    for (int stageNo = 1; game::stageExists(stageNo); ++stageNo, ++count) {
+      const std::string set = "stage" + std::to_string(stageNo);
+      stages += megabytesIn(baked / "clips" / (set + ".clips"));
+      for (const bake::Value& picture : sources.clipFile(set)["pictures"].keys())
+        stages += megabytesIn(baked / "pictures" / (picture.text() + ".picture"));
+    }
+    const double stageAverage = stages / std::max(count, 1);
+    state.counters["totalMB"] = total;
+    measured(state, "notStageMB", total - stages, "baked, what is not a stage", 12, "MB");
+    measured(state, "stageMB", stageAverage, "baked, a stage on average", 2, "MB");
+    measured(state, "allStagesMB", total - stages + game::finalStageNo * stageAverage,
+             "baked, once all stages are there", 60, "MB");
+  }
+}
+MEASUREMENT(bakedSize);
+
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+
+  int over = 0;
+  std::printf("\nBudgets:\n");
+  for (const Budget& budget : budgets) {
+    const bool isOver = budget.value > budget.limit;
+    over += isOver;
+    std::printf("  %-4s %9.2f of %6.0f %-12s %s\n", isOver ? "OVER" : "", budget.value, budget.limit,
+                budget.unit.c_str(), budget.figure.c_str());
+  }
+  std::printf(over ? "%d over budget\n" : "All within budget\n", over);
+}

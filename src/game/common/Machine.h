@@ -14,6 +14,8 @@ void wrongStep(std::string_view machine, std::string_view what, std::string_view
 /// beginning with the one it starts in. The wait starts over whenever the state changes, so no stage counts by hand.
 template <class State>
 class Machine {
+  static_assert(stateCount<State> > 1, "a machine's states count up from 0, and there are at least two");
+
 public:
   State state() const { return state_; }
   bool is(State state) const { return state_ == state; }
@@ -33,6 +35,13 @@ public:
 
   /// The actor's own next step, from the state its story has just checked.
   void advance() { advanceFrom(state_); }
+  /// Sends the actor on if it is in one of those states, and answers whether it was: for a tap that only some
+  /// states wait for.
+  bool advanceIfAt(auto... states) {
+    for (const State waiting : {states...})
+      if (is(waiting)) return advanceFrom(waiting), true;
+    return false;
+  }
   /// Sends the actor on from `expected`, the state that whoever sends it knows it to be waiting in.
   void advanceFrom(State expected) {
     if (state_ != expected)
@@ -42,6 +51,7 @@ public:
       return wrongStep(machineName<State>(), "was sent on past its last state,", stateName(state_));
     goTo(State(int(state_) + 1));
   }
+  /// A jump, for a story that goes back to an earlier step; the wait starts over here too.
   void goTo(State state) {
     state_ = state;
     frames_ = 0;
@@ -50,27 +60,6 @@ public:
 private:
   State state_{};
   int frames_ = 0;
-};
-
-/// Counts the frames of a wait. Only the frames in which it is asked count, so a pause freezes it.
-class FrameCounter {
-public:
-  /// Counts this frame; true on the last one of the wait, after which it starts over.
-  bool reaches(int frames) {
-    tick();
-    return endsAt(frames);
-  }
-  /// The two halves of `reaches`, for a wait with cues along the way. `tick` answers this frame's number, from 1.
-  int tick() { return ++count_; }
-  bool endsAt(int frames) {
-    if (count_ < frames) return false;
-    reset();
-    return true;
-  }
-  void reset() { count_ = 0; }
-
-private:
-  int count_ = 0;
 };
 
 } // namespace game

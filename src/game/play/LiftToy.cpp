@@ -1,32 +1,35 @@
 #include "game/play/LiftToy.h"
 
-#include "game/Main.h"
-#include "game/sound/SoundMaster.h"
-
 namespace game {
 
-void LiftToy::step(Machine<Lift>& event, FrameCounter& counter) const {
-  const bool onItem = item.visible();
-  switch (event.state()) {
+void LiftToy::press() {
+  if (lifted()) return;
+  lift_.advanceFrom(Lift::Down);
+  clip_.setInput(false);
+}
+
+void LiftToy::step() {
+  const bool onItem = item_.visible();
+  switch (lift_.state()) {
   case Lift::Down:
-    if (onItem) clip.stopAt("onItem");
+    if (onItem) clip_.stopAt("onItem");
     break;
   case Lift::Raise:
-    Main::getInstance().soundMaster->playSE(sound);
-    clip.playFrom(onItem ? "riseOffItem" : "rise");
-    event.advance();
+    screen_.playSE(sound_);
+    clip_.playFrom(onItem ? "riseOffItem" : "rise");
+    lift_.advance();
     break;
   case Lift::Up:
-    if (clip.at("up") && counter.reaches(48)) event.advance();
+    if (clip_.at("up") && lift_.waited(48)) lift_.advance();
     break;
   case Lift::Lower:
-    clip.playFrom("lower");
-    event.advance();
+    clip_.playFrom("lower");
+    lift_.advance();
     break;
   case Lift::Land:
-    if (!(onItem ? clip.at("meetItem") : clip.atEnd())) break;
-    clip.setInput(true);
-    event.goTo(Lift::Down);
+    if (!(onItem ? clip_.at("meetItem") : clip_.atEnd())) break;
+    clip_.setInput(true);
+    lift_.goTo(Lift::Down);
     break;
   }
 }

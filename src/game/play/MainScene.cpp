@@ -2,6 +2,7 @@
 
 #include "engine/TextField.h"
 #include "game/common/MyClickManager.h"
+#include "game/common/StageCount.h"
 #include "game/common/Tables.h"
 #include "game/play/StageRecord.h"
 #include "game/services/AdManager.h"
@@ -10,13 +11,10 @@
 #include "game/shell/Pro.h"
 #include "game/shell/SceneController.h"
 #include "game/sound/SoundMaster.h"
-#include "game/stages/Stages.h"
 
 namespace game {
 
 using engine::PointerEvent;
-
-MainScene::MainScene() : MainScene(createStage) {}
 
 MainScene::MainScene(StageFactory makeStage) : Scene("play.MainScene"), makeStage_(std::move(makeStage)) {
   setTakesInput(false);
@@ -27,7 +25,7 @@ MainScene::MainScene(StageFactory makeStage) : Scene("play.MainScene"), makeStag
 
 void MainScene::_start() {
   stageNo = main.pro->getStageNo();
-  currentStage = makeStage_(stageNo);
+  currentStage = makeStage_(stageNo, *this);
   if (!currentStage) return main.sceneController->toScene(SceneClass::StageSelectScene);
 
   main.soundMaster->playBGM("bgm_main");
@@ -109,6 +107,8 @@ void MainScene::onPress(Clip& clip, std::function<void(Point)> handler) {
       clip, [handler = std::move(handler)](const PointerEvent& press) { handler(press.position); });
   main.myClickManager->setDownMeido(clip, 0);
 }
+
+void MainScene::playSE(std::string_view name) { main.soundMaster->playSE(name); }
 
 void MainScene::itemInvisible(int no) {
   Clip* clip = mcVec.at(size_t(no));

@@ -14,10 +14,9 @@ namespace game {
 /// sample picture.
 class MainScene : public Scene, public StageScreen, public OverlayOwner {
 public:
-  using StageFactory = std::function<std::shared_ptr<StageBase>(int stageNo)>;
+  /// Makes the stage of that number to be played on this screen, or none if there is no such stage.
+  using StageFactory = std::function<std::shared_ptr<StageBase>(int stageNo, StageScreen& screen)>;
 
-  MainScene();
-  /// With stages other than the game's own.
   explicit MainScene(StageFactory makeStage);
 
   void _start() override;
@@ -31,6 +30,8 @@ public:
   void emptySlot(int slot) override { inventory_.emptySlot(slot); }
   TutorialProgress& tutorialProgress() override { return tutorial_; }
   StageOverlays& overlays() override { return overlays_; }
+  engine::SymbolPtr symbol(std::string_view name) override { return main.runtime.library.symbol(name); }
+  void playSE(std::string_view name) override;
 
   int getStar() const override { return stars_.star(); }
   int getStageNo() const override { return stageNo; }

@@ -1,8 +1,5 @@
 #include "game/play/StageBase.h"
 
-#include "game/Main.h"
-#include "game/sound/SoundMaster.h"
-
 namespace game {
 namespace {
 
@@ -24,9 +21,8 @@ bool muteScenery(Clip& clip) {
 
 } // namespace
 
-StageBase::StageBase(std::string_view symbol, int tableNo)
-    : Clip(Main::getInstance().runtime.library.symbol(symbol)),
-      itemOffset_((tableNo - 1) * StageScreen::maxClickableClips) {}
+StageBase::StageBase(StageScreen& screen, const std::string& symbol, int firstItem)
+    : Clip(screen.symbol(symbol)), screen_(&screen), firstItem_(firstItem) {}
 
 void StageBase::_start(StageScreen& screen) {
   screen_ = &screen;
@@ -54,9 +50,34 @@ void StageBase::dropOn(size_t target, int itemNo, int slot) {
   (this->*operations.at(target))(itemNo, slot);
 }
 
+StageBase::Place& StageBase::placeFor(int item, Clip& clip, std::function<void()> drop) {
+  return places_.emplace_back(Place(item, clip, std::move(drop)));
+}
+
+StageBase::Place* StageBase::findPlace(int itemNo, int nth) {
+  for (Place& place : places_)
+    if (place.item_ == itemNo && nth-- == 0) return &place;
+  return nullptr;
+}
+
+Clip* StageBase::openPlace(int itemNo, int nth) {
+  const Place* place = findPlace(itemNo, nth);
+  return place && (!place->open_ || place->open_()) ? place->clip_ : nullptr;
+}
+
+void StageBase::dropOnPlace(int itemNo, int nth, int slot) {
+  Place* place = findPlace(itemNo, nth);
+  if (!place) return;
+  if (place->drop_)
+    place->drop_();
+  else
+    placeItem(*place->clip_);
+  consume(slot);
+}
+
 bool StageBase::pick(int itemNo, Point point) {
   if (!screen_->getItem(itemNo, point)) return false;
-  screen_->itemInvisible(itemNo - itemOffset_);
+  screen_->itemInvisible(itemNo - firstItem_ + 1);
   return true;
 }
 
@@ -86,6 +107,9 @@ void StageBase::addOneTo(Clip& place, const Clip& anchor) {
   if (place.atEnd()) good(anchor);
 }
 
-void StageBase::playSE(const std::string& name) { Main::getInstance().soundMaster->playSE(name); }
+void StageBase::good(const Clip& anchor) {
+  const DisplayObject* dummy2 = anchor.find("dummy2");
+  screen_->goodAnimation(dummy2 && dummy2->parent() == &anchor ? *dummy2 : anchor);
+}
 
 } // namespace game

@@ -3,6 +3,8 @@
 #include "game/common/Machine.h"
 #include "game/play/StageScreen.h"
 
+#include <functional>
+
 namespace game {
 
 using engine::Clip;
@@ -24,25 +26,26 @@ public:
   virtual void stopMC() { holdClips(true); }
   virtual void playMC() { holdClips(false); }
 
-  // Where an item may be dropped now, if anywhere: a clip with a `dummy`. Few items have more than one place.
-  virtual Clip* getTarget(int /*itemNo*/) { return nullptr; }
-  virtual Clip* getTarget2(int) { return nullptr; }
-  virtual Clip* getTarget3(int) { return nullptr; }
-  virtual Clip* getTarget4(int) { return nullptr; }
-  virtual Clip* getTarget5(int) { return nullptr; }
-  virtual Clip* getTarget6(int) { return nullptr; }
-  virtual Clip* getTarget7(int) { return nullptr; }
-  virtual Clip* getTarget8(int) { return nullptr; }
+  // Where an item may be dropped now, if anywhere: a clip with a `dummy`. `getTarget` answers the item's first
+  // place in the stage's places, `getTarget2` its second, and so on, while that place is open.
+  virtual Clip* getTarget(int itemNo) { return openPlace(itemNo, 0); }
+  virtual Clip* getTarget2(int itemNo) { return openPlace(itemNo, 1); }
+  virtual Clip* getTarget3(int itemNo) { return openPlace(itemNo, 2); }
+  virtual Clip* getTarget4(int itemNo) { return openPlace(itemNo, 3); }
+  virtual Clip* getTarget5(int itemNo) { return openPlace(itemNo, 4); }
+  virtual Clip* getTarget6(int itemNo) { return openPlace(itemNo, 5); }
+  virtual Clip* getTarget7(int itemNo) { return openPlace(itemNo, 6); }
+  virtual Clip* getTarget8(int itemNo) { return openPlace(itemNo, 7); }
 
-  // The item was dropped on the target of the same number. Accepting it includes `consume`.
-  virtual void next(int /*itemNo*/, int /*slot*/) {}
-  virtual void next2(int, int) {}
-  virtual void next3(int, int) {}
-  virtual void next4(int, int) {}
-  virtual void next5(int, int) {}
-  virtual void next6(int, int) {}
-  virtual void next7(int, int) {}
-  virtual void next8(int, int) {}
+  // The item was dropped on the target of the same number: what that place does, and then the slot is freed.
+  virtual void next(int itemNo, int slot) { dropOnPlace(itemNo, 0, slot); }
+  virtual void next2(int itemNo, int slot) { dropOnPlace(itemNo, 1, slot); }
+  virtual void next3(int itemNo, int slot) { dropOnPlace(itemNo, 2, slot); }
+  virtual void next4(int itemNo, int slot) { dropOnPlace(itemNo, 3, slot); }
+  virtual void next5(int itemNo, int slot) { dropOnPlace(itemNo, 4, slot); }
+  virtual void next6(int itemNo, int slot) { dropOnPlace(itemNo, 5, slot); }
+  virtual void next7(int itemNo, int slot) { dropOnPlace(itemNo, 6, slot); }
+  virtual void next8(int itemNo, int slot) { dropOnPlace(itemNo, 7, slot); }
 
   /// The answers of `getTarget` to `getTarget8`.
   std::array<Clip*, maxTargets> targetsOf(int itemNo);
@@ -50,8 +53,8 @@ public:
   void dropOn(size_t target, int itemNo, int slot);
 
 protected:
-  /// `tableNo` is the stage's place in the item table, which gives each stage a block of ids.
-  StageBase(std::string_view symbol, int tableNo);
+  /// `symbol` names the stage's clip, and `firstItem` is the item that `mc1` gives.
+  StageBase(StageScreen& screen, const std::string& symbol, int firstItem);
 
   virtual void setUp() {}
   /// One step of every actor, in a fixed order.
@@ -59,8 +62,8 @@ protected:
 
   StageScreen& screen() const { return *screen_; }
   /// The item that the clickable clip `no` gives, and the other way round.
-  int itemOf(int no) const { return no + itemOffset_; }
-  Clip& clipOf(int itemNo) const { return mc(itemNo - itemOffset_); }
+  int itemOf(int no) const { return no + firstItem_ - 1; }
+  Clip& clipOf(int itemNo) const { return mc(itemNo - firstItem_ + 1); }
   Clip& mc(int no) const { return child("mc" + std::to_string(no)); }
   /// Whether that item has been picked out of the scene.
   bool taken(int itemNo) const { return !clipOf(itemNo).visible(); }
@@ -73,33 +76,63 @@ protected:
   template <class State>
   static void pressSwitch(Clip& clip, Machine<State>& actor, State waiting) {
     if (!actor.is(waiting)) return;
-    actor.advance();
+    actor.advanceFrom(waiting);
     clip.setInput(false);
   }
+
+  /// One of the stage's places, stated once in its constructor: an item goes on `clip`, which has a `dummy`.
+  class Place {
+  public:
+    /// The place takes the item only while `open` answers true.
+    Place& openWhile(std::function<bool()> open) {
+      open_ = std::move(open);
+      return *this;
+    }
+
+  private:
+    friend StageBase;
+    Place(int item, Clip& clip, std::function<void()> drop) : item_(item), clip_(&clip), drop_(std::move(drop)) {}
+
+    int item_;
+    Clip* clip_;
+    std::function<void()> drop_;
+    std::function<bool()> open_;
+  };
+  /// States that the item goes on that clip, and what a drop there does: by default `placeItem`. A second place
+  /// for the same item is its `getTarget2`, and so on.
+  Place& placeFor(int item, Clip& clip, std::function<void()> drop = {});
 
   // A place shows its item on its last frame. Each of these gives the Good with the item that completes the picture.
   void placeItem(Clip& place) { placeItem(place, place); }
   void placeItem(Clip& place, const Clip& anchor);
+  void placeOneOfPair(Clip& place, const Clip& other) { placeOneOfPair(place, other, place); }
   void placeOneOfPair(Clip& place, const Clip& other, const Clip& anchor);
   void placeOneOfSet(Clip& place, int& placed, int all);
   /// For a place that shows one more item on each frame.
+  void addOneTo(Clip& place) { addOneTo(place, place); }
   void addOneTo(Clip& place, const Clip& anchor);
   void consume(int slot) { screen_->emptySlot(slot); }
 
   /// Lets the clip stand at that stop for a second, then plays it on and answers true.
-  static bool playOnAfterRest(Clip& clip, auto stop, FrameCounter& counter) {
-    if (!clip.at(stop) || !counter.reaches(24)) return false;
+  template <class State>
+  static bool playOnAfterRest(Clip& clip, auto stop, Machine<State>& actor) {
+    if (!clip.at(stop) || !actor.waited(24)) return false;
     clip.playFrom(clip.currentFrame() + 1);
     return true;
   }
-  void good(const Clip& anchor) { screen_->goodAnimation(anchor); }
-  static void playSE(const std::string& name);
+  /// One of the five repairs is done. The Good shows at the anchor's `dummy2` if it has one, else at its origin.
+  void good(const Clip& anchor);
+  void playSE(std::string_view name) { screen_->playSE(name); }
 
 private:
   void holdClips(bool held);
+  Clip* openPlace(int itemNo, int nth);
+  void dropOnPlace(int itemNo, int nth, int slot);
+  Place* findPlace(int itemNo, int nth);
 
-  StageScreen* screen_ = nullptr;
-  int itemOffset_;
+  StageScreen* screen_;
+  int firstItem_;
+  std::vector<Place> places_;
 };
 
 } // namespace game

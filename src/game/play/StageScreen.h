@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Clip.h"
+#include "engine/ClipData.h"
 
 #include <array>
 
@@ -48,6 +49,9 @@ public:
   virtual TutorialProgress& tutorialProgress() = 0;
   /// For the final stage, which shows and opens the back menu and its result screens itself.
   virtual StageOverlays& overlays() = 0;
+  /// A drawing of the stage's clip file, by its symbol name.
+  virtual engine::SymbolPtr symbol(std::string_view name) = 0;
+  virtual void playSE(std::string_view name) = 0;
 
   /// True while an overlay pauses the stage.
   bool stopFlg = false;

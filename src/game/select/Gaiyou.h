@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/common/Machine.h"
-#include "game/play/overlays/Overlay.h"
+#include "game/common/FrameCounter.h"
+#include "game/common/Overlay.h"
 
 namespace game {
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/common/StageCount.h"
 #include "game/save/SaveKeys.h"
 
 namespace game {
@@ -7,8 +8,7 @@ namespace game {
 class Main;
 
 /// The stages that have a tile of their own are 1 to this.
-inline constexpr int tileCount = 24;
-inline constexpr int finalStageNo = 25;
+inline constexpr int tileCount = finalStageNo - 1;
 
 /// How far the player has come: the save object's own two vectors, changed in place.
 class Progress {

@@ -7,6 +7,16 @@ constexpr int allChairs = 4;
 
 } // namespace
 
+Stage1::Stage1(StageScreen& screen) : Stage(screen) {
+  placeFor(Coffee, coffeeOkiba, [this] { serveCoffee(); });
+  placeFor(Fork, forkOkiba);
+  for (const Item chair : {RoofChair, TreeChair, FallenChair, HedgeChair})
+    placeFor(chair, chairOkiba(chair), [this, chair] { placeOneOfSet(chairOkiba(chair), chairEvent, allChairs); });
+  placeFor(FallenBoard, itaOkiba, [this] { placeBoard("left", "right"); });
+  placeFor(AwningBoard, itaOkiba, [this] { placeBoard("right", "left"); });
+  placeFor(Umbrella, umbOkiba, [this] { placeUmbrella(); }).openWhile([this] { return umbrellaWanted(); });
+}
+
 void Stage1::mcDown(int no, Point point) {
   const int item = itemOf(no);
   if (screen().tutorialProgress().running()) return pickInTutorial(item, point);
@@ -21,58 +31,15 @@ void Stage1::pickInTutorial(int itemNo, Point point) {
     lesson.tutorialEvent = TUTORIAL_EVENT_GOT;
 }
 
-Clip* Stage1::getTarget(int itemNo) {
-  switch (itemNo) {
-  case Coffee:
-    return &coffeeOkiba;
-  case Fork:
-    return &forkOkiba;
-  case RoofChair:
-  case TreeChair:
-  case FallenChair:
-  case HedgeChair:
-    return &chairOkiba(itemNo);
-  case FallenBoard:
-  case AwningBoard:
-    return &itaOkiba;
-  case Umbrella: {
-    // Placed before the tutorial asks for it, the umbrella would leave the tutorial waiting for ever.
-    const TutorialProgress& lesson = screen().tutorialProgress();
-    return lesson.running() && lesson.tutorialEvent < TUTORIAL_EVENT_USE_WAIT ? nullptr : &umbOkiba;
-  }
-  default:
-    return nullptr;
-  }
+/// Placed before the tutorial asks for it, the umbrella would leave the tutorial waiting for ever.
+bool Stage1::umbrellaWanted() const {
+  const TutorialProgress& lesson = screen().tutorialProgress();
+  return !lesson.running() || lesson.tutorialEvent >= TUTORIAL_EVENT_USE_WAIT;
 }
 
-void Stage1::next(int itemNo, int slot) {
-  switch (itemNo) {
-  case Coffee:
-    placeItem(coffeeOkiba);
-    yuge1.playFrom("rise");
-    break;
-  case Fork:
-    placeItem(forkOkiba);
-    break;
-  case RoofChair:
-  case TreeChair:
-  case FallenChair:
-  case HedgeChair:
-    placeOneOfSet(chairOkiba(itemNo), chairEvent, allChairs);
-    break;
-  case FallenBoard:
-    placeBoard("left", "right");
-    break;
-  case AwningBoard:
-    placeBoard("right", "left");
-    break;
-  case Umbrella:
-    placeUmbrella();
-    break;
-  default:
-    return;
-  }
-  consume(slot);
+void Stage1::serveCoffee() {
+  placeItem(coffeeOkiba);
+  yuge1.playFrom("rise");
 }
 
 Clip& Stage1::chairOkiba(int itemNo) const { return child("chair" + std::to_string(itemNo - RoofChair + 1) + "Okiba"); }
@@ -87,7 +54,7 @@ void Stage1::placeUmbrella() {
     lesson.tutorialEvent = TUTORIAL_EVENT_USED;
     lesson.tutorialKeikaFrame = 0;
   }
-  umbEvent.advance();
+  umbEvent.advanceFrom(Parasol::Waiting);
 }
 
 void Stage1::stepParasol() {
@@ -100,7 +67,7 @@ void Stage1::stepParasol() {
   case Parasol::Settle:
     if (!umbOkiba.atEnd()) break;
     table1.hide();
-    if (umbKeikaFrame.reaches(24)) {
+    if (umbEvent.waited(24)) {
       good(umbOkiba);
       umbEvent.advance();
     }

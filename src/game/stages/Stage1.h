@@ -1,27 +1,36 @@
 #pragma once
 
-#include "game/play/StageBase.h"
+#include "game/stages/Stages.h"
 
 namespace game {
 
 /// The coffee shop, where the tutorial runs. A gale has scattered the terrace: the coffee, the fork, four chairs, two
 /// fence boards and the parasol each go back to their place.
-class Stage1 : public StageBase {
+class Stage1 : public Stage<1> {
 public:
-  Stage1() : StageBase("stage1.Stage1", tableNo) {}
+  explicit Stage1(StageScreen& screen);
 
   void mcDown(int no, Point point) override;
-  Clip* getTarget(int itemNo) override;
-  void next(int itemNo, int slot) override;
 
 private:
-  static constexpr int tableNo = 10;
-  enum Item { Coffee = 271, Fork, RoofChair, TreeChair, FallenChair, HedgeChair, FallenBoard, AwningBoard, Umbrella };
+  enum Item {
+    Coffee = firstItem,
+    Fork,
+    RoofChair,
+    TreeChair,
+    FallenChair,
+    HedgeChair,
+    FallenBoard,
+    AwningBoard,
+    Umbrella
+  };
   enum class Parasol { Waiting, Raise, Settle, Done };
 
   void step() override { stepParasol(); }
   void stepParasol();
   void pickInTutorial(int itemNo, Point point);
+  bool umbrellaWanted() const;
+  void serveCoffee();
   void placeBoard(std::string_view thisAlone, std::string_view otherAlone);
   void placeUmbrella();
   Clip& chairOkiba(int itemNo) const;
@@ -36,7 +45,6 @@ private:
   Clip& table1 = child("table1");
 
   Machine<Parasol> umbEvent;
-  FrameCounter umbKeikaFrame;
   int chairEvent = 0; ///< chairs in place
 };
 

@@ -2,6 +2,19 @@
 
 namespace game {
 
+Stage2::Stage2(StageScreen& screen) : Stage(screen) {
+  for (const Item fry :
+       {GullPotato, VentPotato, ArrowPotato, BalloonPotato, DoorPotato, PlanterPotato, NearLanePotato, FarLanePotato})
+    placeFor(fry, potato, [this] { addOneTo(potato); });
+  for (const Item burger : {FirstBurger, SecondBurger, ThirdBurger}) placeFor(burger, bg, [this] { addOneTo(bg); });
+  placeFor(Cloth, roof, [this] { addOneTo(roof); });
+  placeFor(Money, counter, [this] { payAtCounter(); }).openWhile([this] { return car.at("atCounter"); });
+  placeFor(Hammer, kanban, [this] {
+    kanaduchi.playFrom("ready");
+    kanaduchiEvent.advanceFrom(Sign::Crooked);
+  });
+}
+
 void Stage2::mcDown(int no, Point point) {
   switch (const int item = itemOf(no)) {
   case BellSwitch:
@@ -23,69 +36,23 @@ void Stage2::mcDown(int no, Point point) {
 void Stage2::ringBell() {
   playSE("se_bell");
   bell.playFrom("ring");
-  if (bgEvent.isAnyOf(Staff::AwaitFirstRing, Staff::AwaitSecondRing, Staff::AwaitThirdRing)) bgEvent.advance();
+  bgEvent.advanceIfAt(Staff::AwaitFirstRing, Staff::AwaitSecondRing, Staff::AwaitThirdRing);
 }
 
 void Stage2::takeBurger(int itemNo, Staff waiting, Point point) {
-  if (bgEvent.is(waiting) && pickAndLeaveClip(itemNo, point)) bgEvent.advance();
+  if (bgEvent.is(waiting) && pickAndLeaveClip(itemNo, point)) bgEvent.advanceFrom(waiting);
 }
 
-Clip* Stage2::getTarget(int itemNo) {
-  switch (itemNo) {
-  case GullPotato:
-  case VentPotato:
-  case ArrowPotato:
-  case BalloonPotato:
-  case DoorPotato:
-  case PlanterPotato:
-  case NearLanePotato:
-  case FarLanePotato:
-    return &potato;
-  case FirstBurger:
-  case SecondBurger:
-  case ThirdBurger:
-    return &bg;
-  case Cloth:
-    return &roof;
-  case Money:
-    return car.at("atCounter") ? &counter : nullptr;
-  case Hammer:
-    return &kanban;
-  default:
-    return nullptr;
-  }
-}
-
-void Stage2::next(int itemNo, int slot) {
-  switch (itemNo) {
-  case FirstBurger:
-  case SecondBurger:
-  case ThirdBurger:
-    addOneTo(bg, bg);
-    break;
-  case Cloth:
-    addOneTo(roof, roof.child("dummy2"));
-    break;
-  case Money:
-    counter.child("money").stopAtEnd();
-    car.child("wish").playFrom("granted");
-    carEvent.advance();
-    break;
-  case Hammer:
-    kanaduchi.playFrom("ready");
-    kanaduchiAnimation = true;
-    break;
-  default:
-    if (getTarget(itemNo) != &potato) return;
-    addOneTo(potato, potato.child("dummy2"));
-  }
-  consume(slot);
+void Stage2::payAtCounter() {
+  counter.child("money").stopAtEnd();
+  car.child("wish").playFrom("granted");
+  carEvent.advanceFrom(Car::AwaitMoney);
 }
 
 void Stage2::step() {
   stepCar();
   stepStaff();
-  if (kanaduchiAnimation) stepHammering();
+  if (kanaduchiEvent.is(Sign::Hammering)) stepHammering();
 }
 
 void Stage2::stepCar() {
@@ -99,13 +66,13 @@ void Stage2::stepCar() {
   case Car::Pay:
     return stepPayment();
   case Car::AwaitGoods:
-    if (!car.at("atHatch") || !syouhin.at("shut") || !carKeikaFrame.reaches(24)) break;
+    if (!car.at("atHatch") || !syouhin.at("shut") || !carEvent.waited(24)) break;
     syouhin.playFrom("open");
     car.child("order").playFrom("toss");
     carEvent.advance();
     break;
   case Car::TakeGoods:
-    if (!car.at("atHatch") || !syouhin.atEnd() || !carKeikaFrame.reaches(24)) break;
+    if (!car.at("atHatch") || !syouhin.atEnd() || !carEvent.waited(24)) break;
     playSE("se_car");
     car.playFrom("driveOff");
     carEvent.advance();
@@ -128,11 +95,12 @@ void Stage2::stepCar() {
 }
 
 void Stage2::stepPayment() {
-  if (carKeikaFrame.tick() >= 12 && counter.at("unpaid")) {
+  const int count = carEvent.tick();
+  if (count >= 12 && counter.at("unpaid")) {
     playSE("se_coin");
     counter.playFrom("ringUp");
   }
-  if (!counter.atEnd() || !carKeikaFrame.endsAt(48)) return;
+  if (!counter.atEnd() || count < 48) return;
   car.playFrom("moveOn");
   carEvent.advance();
 }
@@ -198,14 +166,14 @@ void Stage2::sendBack(const Walker& waiter) {
 /// Four blows: the second straightens the sign, and the last sets it turning.
 void Stage2::stepHammering() {
   constexpr int blow = 24, putAway = 1;
-  const int count = kanaduchiKeikaFrame.tick();
+  const int count = kanaduchiEvent.tick();
   if (count % blow == 0) playSE("se_kanaduchi");
   if (count == 2 * blow) kanban.stopAt("straight");
-  if (!kanaduchiKeikaFrame.endsAt(4 * blow)) return;
+  if (count < 4 * blow) return;
   kanban.playFrom("turning");
   kanaduchi.playFrom(putAway);
   kanaduchi.hide();
-  kanaduchiAnimation = false;
+  kanaduchiEvent.advance();
   good(kanban.child("dummy2"));
 }
 

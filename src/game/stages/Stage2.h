@@ -1,25 +1,22 @@
 #pragma once
 
-#include "game/play/StageBase.h"
 #include "game/play/Walker.h"
+#include "game/stages/Stages.h"
 
 namespace game {
 
 /// The burger shop. Eight giant fries have left their carton on the roof, and the awning has blown into the palm. Each
 /// ring of the bell brings out a burger for one of three hungry children. Two of the fries block the drive-in lane:
 /// with them gone a handyman drives up, pays, takes his order and loses the hammer that mends the sign.
-class Stage2 : public StageBase {
+class Stage2 : public Stage<2> {
 public:
-  Stage2() : StageBase("stage2.Stage2", tableNo) {}
+  explicit Stage2(StageScreen& screen);
 
   void mcDown(int no, Point point) override;
-  Clip* getTarget(int itemNo) override;
-  void next(int itemNo, int slot) override;
 
 private:
-  static constexpr int tableNo = 1;
   enum Item {
-    GullPotato = 1,
+    GullPotato = firstItem,
     VentPotato,
     SecondBurger,
     ArrowPotato,
@@ -35,6 +32,7 @@ private:
     ThirdBurger,
     Hammer
   };
+  enum class Sign { Crooked, Hammering, Mended };
   enum class Car { Blocked, AwaitMoney, Pay, AwaitGoods, TakeGoods, DropHammer, Leave, Gone };
   // clang-format off
   enum class Staff {
@@ -51,6 +49,7 @@ private:
   void stepStaff();
   void stepHammering();
 
+  void payAtCounter();
   void ringBell();
   void takeBurger(int itemNo, Staff waiting, Point point);
   void sendOut(const Walker& waiter);
@@ -76,8 +75,7 @@ private:
 
   Machine<Car> carEvent;
   Machine<Staff> bgEvent;
-  FrameCounter carKeikaFrame, kanaduchiKeikaFrame;
-  bool kanaduchiAnimation = false;
+  Machine<Sign> kanaduchiEvent;
 };
 
 } // namespace game

@@ -30,10 +30,20 @@ constexpr RefuellingCue refuelling[] = {
 
 } // namespace
 
+Stage3::Stage3(StageScreen& screen) : Stage(screen) {
+  placeFor(Paint, lineShita, [this] { lineEvent.advanceFrom(Line::Worn); });
+  placeFor(Scissors, kyuuyu, [this] { cutFrontPumpLoose(); });
+  placeFor(LetterG, logo_G, [this] { placeOneOfPair(logo_G, logo_S); });
+  placeFor(LetterS, logo_S, [this] { placeOneOfPair(logo_S, logo_G, logo_G); });
+  placeFor(Button, buttonPlace, [this] { startWash(); });
+  placeFor(FallenFlag, hataOkiba);
+  placeFor(TruckFlag, hataOkiba);
+}
+
 void Stage3::mcDown(int no, Point point) {
   switch (const int item = itemOf(no)) {
   case Scissors:
-    if (!kyuuyuUshiroEvent.is(Lift::Down)) pick(item, point);
+    if (rearPump.lifted()) pick(item, point);
     break;
   case FallenFlag:
     if (!fallenFlag.at("unseen")) pick(item, point);
@@ -41,7 +51,7 @@ void Stage3::mcDown(int no, Point point) {
   case TruckFlag:
     return pickTruckFlag(point);
   case PumpSwitch:
-    return pressSwitch(rearPump.clip, kyuuyuUshiroEvent, Lift::Down);
+    return rearPump.press();
   default:
     pick(item, point);
   }
@@ -57,57 +67,18 @@ void Stage3::pickTruckFlag(Point point) {
     truckBody.playFrom("bare");
 }
 
-Clip* Stage3::getTarget(int itemNo) {
-  switch (itemNo) {
-  case Paint:
-    return &lineShita;
-  case Scissors:
-    return &kyuuyu;
-  case LetterG:
-    return &logo_G;
-  case LetterS:
-    return &logo_S;
-  case Button:
-    return &buttonPlace;
-  case FallenFlag:
-  case TruckFlag:
-    return &hataOkiba;
-  default:
-    return nullptr;
-  }
+void Stage3::cutFrontPumpLoose() {
+  kyuuyu.playFrom("cut");
+  staff.route.child("wish").play();
+  // The pump counts only once the truck has been served; his joy says at once that it was right.
+  if (staffEvent.isAnyOf(Staff::AtDoor, Staff::Wait)) staff.pose("cheer");
+  kyuuyuMaeEvent.advanceFrom(FrontPump::Afloat);
 }
 
-void Stage3::next(int itemNo, int slot) {
-  switch (itemNo) {
-  case Paint:
-    lineEvent.advance();
-    break;
-  case Scissors:
-    kyuuyu.playFrom("cut");
-    staff.route.child("wish").play();
-    // The pump counts only once the truck has been served; his joy says at once that it was right.
-    if (staffEvent.isAnyOf(Staff::AtDoor, Staff::Wait)) staff.pose("cheer");
-    kyuuyuMaeEvent.advance();
-    break;
-  case LetterG:
-    placeOneOfPair(logo_G, logo_S, logo_G.child("dummy2"));
-    break;
-  case LetterS:
-    placeOneOfPair(logo_S, logo_G, logo_G.child("dummy2"));
-    break;
-  case Button:
-    buttonPlace.stopAt(mended);
-    kanbanUe.stopAt(mended);
-    carEvent.advance();
-    break;
-  case FallenFlag:
-  case TruckFlag:
-    placeItem(hataOkiba);
-    break;
-  default:
-    return;
-  }
-  consume(slot);
+void Stage3::startWash() {
+  buttonPlace.stopAt(mended);
+  kanbanUe.stopAt(mended);
+  carEvent.advanceFrom(Car::Muddy);
 }
 
 void Stage3::step() {
@@ -115,21 +86,21 @@ void Stage3::step() {
   stepTruck();
   stepStaff();
   stepFrontPump();
-  rearPump.step(kyuuyuUshiroEvent, kyuuyuUshiroKeikaFrame);
+  rearPump.step();
   stepLine();
 }
 
 void Stage3::stepCar() {
   switch (carEvent.state()) {
   case Car::StartUp:
-    if (!carKeikaFrame.reaches(24)) break;
+    if (!carEvent.waited(24)) break;
     tawashiUe.playFrom("scrub");
     carEvent.advance();
     break;
   case Car::Scrub:
     return stepScrub();
   case Car::Drip:
-    if (!carKeikaFrame.reaches(24)) break;
+    if (!carEvent.waited(24)) break;
     car.playFrom("rollOut");
     carEvent.advance();
     break;
@@ -146,7 +117,7 @@ void Stage3::stepCar() {
     if (!car2.atEnd()) break;
     car2.hide();
     good(tawashiUe);
-    truckEvent.advance();
+    truckEvent.advanceFrom(Truck::Away);
     carEvent.advance();
     break;
   default:
@@ -169,7 +140,7 @@ void Stage3::stepRollOut() {
     for (Clip* inFront : {&kanbanUe, &sensyaUe, &tawashiUe}) inFront->hide();
   }
   if (car.at("turn")) car.child("car").stopAt("turned");
-  if (!car.at("showOff") || !carKeikaFrame.reaches(48)) return;
+  if (!car.at("showOff") || !carEvent.waited(48)) return;
   playSE("se_car");
   car.playFrom("leave");
   carEvent.advance();
@@ -178,23 +149,18 @@ void Stage3::stepRollOut() {
 void Stage3::stepTruck() {
   switch (truckEvent.state()) {
   case Truck::Approach:
-    if (!truckKeikaFrame.reaches(72)) break;
+    if (!truckEvent.waited(72)) break;
     truck.playFrom("arrive");
-    staffEvent.advance();
+    staffEvent.advanceFrom(Staff::AtDoor);
     truckEvent.advance();
     break;
   case Truck::PullIn:
-    if (!truck.at("parked") || !truckKeikaFrame.reaches(24)) break;
+    if (!truck.at("parked") || !truckEvent.waited(24)) break;
     truckBody.stopAt(flagOnTruck() ? "flagged" : "bare");
     truckEvent.advance();
     break;
   case Truck::StartEngine:
-    if (truckKeikaFrame.tick() == 24) truckBody.playFrom(flagOnTruck() ? "flaggedRunning" : "bareRunning");
-    if (!truckKeikaFrame.endsAt(48)) break;
-    playSE("se_car");
-    truck.playFrom("leave");
-    truckEvent.advance();
-    break;
+    return startEngine();
   case Truck::Leave:
     return stepLeavingTruck();
   default:
@@ -202,8 +168,18 @@ void Stage3::stepTruck() {
   }
 }
 
+/// The engine turns over for a second before the truck pulls away.
+void Stage3::startEngine() {
+  const int count = truckEvent.tick();
+  if (count == 24) truckBody.playFrom(flagOnTruck() ? "flaggedRunning" : "bareRunning");
+  if (count < 48) return;
+  playSE("se_car");
+  truck.playFrom("leave");
+  truckEvent.advance();
+}
+
 void Stage3::stepLeavingTruck() {
-  if (truck.at(truck.totalFrames() - 1) && flagOnTruck()) {
+  if (truck.at("flagFalls") && flagOnTruck()) {
     fallenFlag.playFrom("fall");
     truck.setInput(false); // there is only one flag
   }
@@ -235,7 +211,7 @@ void Stage3::stepStaff() {
   case Staff::WalkBack:
     if (!staff.route.atEnd()) break;
     staff.pose("stay");
-    truckEvent.advance();
+    truckEvent.advanceFrom(Truck::Parked);
     staffEvent.advance();
     break;
   default:
@@ -244,7 +220,7 @@ void Stage3::stepStaff() {
 }
 
 void Stage3::stepRefuelling() {
-  const int count = staffKeikaFrame.tick();
+  const int count = staffEvent.tick();
   for (const RefuellingCue& cue : refuelling) {
     if (cue.count != count) continue;
     horse.stopAt(cue.hose);
@@ -252,7 +228,7 @@ void Stage3::stepRefuelling() {
     staff.route.stopAt(cue.staff);
     staff.poses.stopAt(cue.pose);
   }
-  if (!staffKeikaFrame.endsAt(180)) return;
+  if (count < 180) return;
   staff.setOff("walkBack", "walk3");
   staffEvent.advance();
 }

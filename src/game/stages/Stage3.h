@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/play/LiftToy.h"
-#include "game/play/StageBase.h"
 #include "game/play/Walker.h"
+#include "game/stages/Stages.h"
 
 namespace game {
 
@@ -10,17 +10,14 @@ namespace game {
 /// lacks its button; once that car has gone, a farmer's truck pulls in with the station's flag stuck in its hay. It can
 /// only be refuelled when the front pump has been cut loose from its balloons, and the scissors lie under the rear
 /// pump.
-class Stage3 : public StageBase {
+class Stage3 : public Stage<3> {
 public:
-  Stage3() : StageBase("stage3.Stage3", tableNo) {}
+  explicit Stage3(StageScreen& screen);
 
   void mcDown(int no, Point point) override;
-  Clip* getTarget(int itemNo) override;
-  void next(int itemNo, int slot) override;
 
 private:
-  static constexpr int tableNo = 5;
-  enum Item { Paint = 121, Scissors, LetterG, Button, FallenFlag, LetterS, TruckFlag, PumpSwitch };
+  enum Item { Paint = firstItem, Scissors, LetterG, Button, FallenFlag, LetterS, TruckFlag, PumpSwitch };
   enum class Car { Muddy, StartUp, Scrub, Drip, RollOut, JoinRoad, DriveOff, Gone };
   enum class Truck { Away, Approach, PullIn, Parked, StartEngine, Leave, Gone };
   enum class Staff { AtDoor, SetOff, WalkOut, Wait, Refuel, WalkBack, Done };
@@ -32,12 +29,15 @@ private:
   void stepScrub();
   void stepRollOut();
   void stepTruck();
+  void startEngine();
   void stepLeavingTruck();
   void stepStaff();
   void stepRefuelling();
   void stepFrontPump();
   void stepLine();
 
+  void cutFrontPumpLoose();
+  void startWash();
   void pickTruckFlag(Point point);
   bool flagOnTruck() const;
 
@@ -62,15 +62,13 @@ private:
   Clip& truck = clipOf(TruckFlag);
   Clip& truckBody = truck.child("truck");
   Walker staff{child("staff"), "staff"};
-  LiftToy rearPump{.clip = clipOf(PumpSwitch), .item = clipOf(Scissors), .sound = "se_jihanki"};
+  LiftToy rearPump{screen(), clipOf(PumpSwitch), clipOf(Scissors), "se_jihanki"};
 
   Machine<Car> carEvent;
   Machine<Truck> truckEvent;
   Machine<Staff> staffEvent;
   Machine<FrontPump> kyuuyuMaeEvent;
-  Machine<Lift> kyuuyuUshiroEvent;
   Machine<Line> lineEvent;
-  FrameCounter carKeikaFrame, truckKeikaFrame, staffKeikaFrame, kyuuyuUshiroKeikaFrame;
 };
 
 } // namespace game

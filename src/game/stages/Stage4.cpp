@@ -10,13 +10,42 @@ enum SlideFrame { SantaStarts = 2, PresentStarts, BehindBlue = 21, BehindRed = 2
 
 } // namespace
 
+Stage4::Stage4(StageScreen& screen) : Stage(screen) {
+  placeFor(Lever, socket, [this] {
+    socket.stopAt("ready");
+    good(socket);
+  });
+  placeFor(Rope, tonakai, [this] { himo.stopAt("tied"); });
+  placeFor(Star, topStar, [this] {
+    topStar.stopAt("crowned");
+    hikari.playFrom("lit");
+    good(topStar);
+  });
+  placeFor(Shovel, hole, [this] {
+    playSE("se_anahori");
+    hole.stopAt(DugOut);
+  }).openWhile([this] { return hole.at(Buried); });
+  placeFor(Handle, door, [this] {
+    door.playFrom("mended");
+    good(door.child("dummy"));
+    santaEvent.advanceFrom(Santa::LockedOut);
+  });
+  placeFor(BluePresent, sleigh, [this] { loadPresent(WithBlue); }).openWhile([this] { return sleighHasRoom(); });
+  placeFor(RedPresent, sleigh, [this] { loadPresent(WithRed); }).openWhile([this] { return sleighHasRoom(); });
+  for (const Item snow : {Snow1, Snow2, Snow3, Snow4})
+    placeFor(snow, hole, [this] {
+      playSE("se_anaume");
+      addOneTo(hole);
+    }).openWhile([this] { return hole.currentFrame() >= Gaping; });
+}
+
 void Stage4::mcDown(int no, Point point) {
   switch (const int item = itemOf(no)) {
   case Star:
     if (sleigh.at(WithStar) && pickAndLeaveClip(item, point)) sleigh.stopAt(Empty);
     break;
   case Shovel:
-    if (!baketsuEvent.is(Lift::Down)) pick(item, point);
+    if (bucket.lifted()) pick(item, point);
     break;
   case Handle:
     if (hole.at(DugOut) && pickAndLeaveClip(item, point)) hole.stopAt(Gaping);
@@ -28,7 +57,7 @@ void Stage4::mcDown(int no, Point point) {
     if (santaEvent.reached(Santa::AwaitThirdPull)) pick(item, point);
     break;
   case BucketSwitch:
-    return pressSwitch(bucket.clip, baketsuEvent, Lift::Down);
+    return bucket.press();
   case LeverSwitch:
     return pullLever();
   default:
@@ -40,78 +69,15 @@ void Stage4::pullLever() {
   if (!socket.at("ready")) return;
   playSE("se_sw");
   socket.playFrom("pull");
-  if (santaEvent.isAnyOf(Santa::AwaitFirstPull, Santa::AwaitSecondPull, Santa::AwaitThirdPull)) santaEvent.advance();
+  santaEvent.advanceIfAt(Santa::AwaitFirstPull, Santa::AwaitSecondPull, Santa::AwaitThirdPull);
 }
 
-Clip* Stage4::getTarget(int itemNo) {
-  switch (itemNo) {
-  case Lever:
-    return &socket;
-  case Rope:
-    return &tonakai;
-  case Star:
-    return &topStar;
-  case Shovel:
-    return hole.at(Buried) ? &hole : nullptr;
-  case Handle:
-    return &door;
-  case BluePresent:
-  case RedPresent:
-    return sleigh.currentFrame() >= Empty && sleigh.currentFrame() < WithBoth ? &sleigh : nullptr;
-  case Snow1:
-  case Snow2:
-  case Snow3:
-  case Snow4:
-    return hole.currentFrame() >= Gaping ? &hole : nullptr;
-  default:
-    return nullptr;
-  }
-}
+bool Stage4::sleighHasRoom() const { return sleigh.currentFrame() >= Empty && sleigh.currentFrame() < WithBoth; }
 
-void Stage4::next(int itemNo, int slot) {
-  switch (itemNo) {
-  case Lever:
-    socket.stopAt("ready");
-    good(socket);
-    break;
-  case Rope:
-    himo.stopAt("tied");
-    break;
-  case Star:
-    topStar.stopAt("crowned");
-    hikari.playFrom("lit");
-    good(topStar);
-    break;
-  case Shovel:
-    playSE("se_anahori");
-    hole.stopAt(DugOut);
-    break;
-  case Handle:
-    door.playFrom("mended");
-    good(door.child("dummy"));
-    santaEvent.advance();
-    break;
-  case BluePresent:
-    sleigh.stopAt(sleigh.at(Empty) ? WithBlue : WithBoth);
-    break;
-  case RedPresent:
-    sleigh.stopAt(sleigh.at(Empty) ? WithRed : WithBoth);
-    break;
-  case Snow1:
-  case Snow2:
-  case Snow3:
-  case Snow4:
-    playSE("se_anaume");
-    addOneTo(hole, hole);
-    break;
-  default:
-    return;
-  }
-  consume(slot);
-}
+void Stage4::loadPresent(int alone) { sleigh.stopAt(sleigh.at(Empty) ? alone : WithBoth); }
 
 void Stage4::step() {
-  bucket.step(baketsuEvent, baketsuKeikaFrame);
+  bucket.step();
   stepSanta();
   releaseRedPresent();
   releaseSanta();
@@ -146,7 +112,7 @@ void Stage4::stepSanta() {
     santaEvent.advance();
     break;
   case Santa::DoorClosing:
-    if (!door.at("shut") || !doorKeikaFrame.reaches(24)) break;
+    if (!door.at("shut") || !santaEvent.waited(24)) break;
     door.stopAtEnd();
     setWindows("busy");
     santaEvent.advance();
@@ -217,7 +183,9 @@ void Stage4::releaseSanta() {
 }
 
 void Stage4::stepLoading() {
-  if (sleigh.at(WithBoth) && presentKeikaFrame.reaches(24)) sleigh.stopAt(Packed);
+  if (!sleighEvent.is(Sleigh::Loading) || !sleigh.at(WithBoth) || !sleighEvent.waited(24)) return;
+  sleigh.stopAt(Packed);
+  sleighEvent.advance();
 }
 
 } // namespace game

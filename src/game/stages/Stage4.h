@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/play/LiftToy.h"
-#include "game/play/StageBase.h"
 #include "game/play/Walker.h"
+#include "game/stages/Stages.h"
 
 namespace game {
 
@@ -10,18 +10,15 @@ namespace game {
 /// shovel under the snowman's bucket. Once he is in his workshop, the lever sends two presents down the slide, and
 /// then Santa himself, who boards the sleigh. The tree wants its star, the reindeer its rope, and the hole four lumps
 /// of snow.
-class Stage4 : public StageBase {
+class Stage4 : public Stage<4> {
 public:
-  Stage4() : StageBase("stage4.Stage4", tableNo) {}
+  explicit Stage4(StageScreen& screen);
 
   void mcDown(int no, Point point) override;
-  Clip* getTarget(int itemNo) override;
-  void next(int itemNo, int slot) override;
 
 private:
-  static constexpr int tableNo = 3;
   enum Item {
-    Lever = 61,
+    Lever = firstItem,
     Rope,
     Star,
     Shovel,
@@ -35,6 +32,7 @@ private:
     BucketSwitch,
     LeverSwitch
   };
+  enum class Sleigh { Loading, Packed };
   enum class Santa {
     LockedOut,
     SetOff,
@@ -66,6 +64,9 @@ private:
   void stepLoading();
 
   void pullLever();
+  bool sleighHasRoom() const;
+  /// `alone` is the sleigh's frame with only this present.
+  void loadPresent(int alone);
   void setWindows(std::string_view look);
 
   Clip& sleigh = clipOf(Star);
@@ -83,11 +84,10 @@ private:
   Clip& santa3 = child("santa3");          ///< Santa in the sleigh
   Walker santa1{child("santa1"), "santa"}; ///< on his way in
   Walker santa2{child("santa2"), "santa"}; ///< and out
-  LiftToy bucket{.clip = clipOf(BucketSwitch), .item = clipOf(Shovel), .sound = "se_baketsu"};
+  LiftToy bucket{screen(), clipOf(BucketSwitch), clipOf(Shovel), "se_baketsu"};
 
-  Machine<Lift> baketsuEvent;
   Machine<Santa> santaEvent;
-  FrameCounter baketsuKeikaFrame, doorKeikaFrame, presentKeikaFrame;
+  Machine<Sleigh> sleighEvent;
 };
 
 } // namespace game

@@ -15,6 +15,24 @@ void blink(Clip& button) {
 
 } // namespace
 
+Stage5::Stage5(StageScreen& screen) : Stage(screen) {
+  for (const Item pane : {TopLeftPane, BottomRightPane, BottomLeftPane, TopRightPane})
+    placeFor(pane, garasu1Okiba, [this, pane] { placePane(pane); }).openWhile([this, pane] {
+      return caseTakesPane(pane);
+    });
+  placeFor(Mat, matOkiba).openWhile([this] { return taken(Duck); });
+  placeFor(Button, sideButton, [this] { pressInButton(); });
+  for (const auto& [toy, place] : {std::pair(Dog, &dogOkiba), {Duck, &duckOkiba}, {Slime, &suraimuOkiba}})
+    placeFor(toy, *place, [this, place] {
+      place->stopAtEnd();
+      ++nuigurumiEvent;
+    });
+  placeFor(CostumeHead, bear.route, [this] { bearEvent.advanceFrom(Bear::Searching); });
+  placeFor(Fighter, charOkiba, [this] { battleEvent.advanceFrom(Fight::Waiting); }).openWhile([this] {
+    return taken(Button);
+  });
+}
+
 void Stage5::mcDown(int no, Point point) {
   switch (const int item = itemOf(no)) {
   case CostumeHead:
@@ -32,32 +50,6 @@ void Stage5::mcDown(int no, Point point) {
   }
 }
 
-Clip* Stage5::getTarget(int itemNo) {
-  switch (itemNo) {
-  case TopLeftPane:
-  case BottomRightPane:
-  case BottomLeftPane:
-  case TopRightPane:
-    return caseTakesPane(itemNo) ? &garasu1Okiba : nullptr;
-  case Mat:
-    return taken(Duck) ? &matOkiba : nullptr;
-  case Button:
-    return &sideButton;
-  case Dog:
-    return &dogOkiba;
-  case Duck:
-    return &duckOkiba;
-  case Slime:
-    return &suraimuOkiba;
-  case CostumeHead:
-    return &bear.route;
-  case Fighter:
-    return taken(Button) ? &charOkiba : nullptr;
-  default:
-    return nullptr;
-  }
-}
-
 bool Stage5::caseTakesPane(int itemNo) const {
   const bool wouldShutToysOut = garasuEvent == allPanes - 1 && nuigurumiEvent < allToys;
   // The first pane starts out wedged across the right half.
@@ -65,39 +57,10 @@ bool Stage5::caseTakesPane(int itemNo) const {
   return !wouldShutToysOut && !blocked;
 }
 
-void Stage5::next(int itemNo, int slot) {
-  switch (itemNo) {
-  case TopLeftPane:
-  case BottomRightPane:
-  case BottomLeftPane:
-  case TopRightPane:
-    placePane(itemNo);
-    break;
-  case Mat:
-    placeItem(matOkiba);
-    break;
-  case Button:
-    sideButton.playFrom("dark");
-    good(sideButton);
-    if (garasuEvent == allPanes) catcherEvent.advance();
-    break;
-  case Dog:
-  case Duck:
-  case Slime:
-    getTarget(itemNo)->stopAtEnd();
-    ++nuigurumiEvent;
-    break;
-  case CostumeHead:
-    bearEvent.advance();
-    bearKeikaFrame.reset();
-    break;
-  case Fighter:
-    battleEvent.advance();
-    break;
-  default:
-    return;
-  }
-  consume(slot);
+void Stage5::pressInButton() {
+  sideButton.playFrom("dark");
+  good(sideButton);
+  if (garasuEvent == allPanes) catcherEvent.advanceFrom(Claw::Broken);
 }
 
 bool Stage5::buttonIn() const { return sideButton.currentFrame() >= sideButton.frameOf("dark"); }
@@ -111,8 +74,8 @@ void Stage5::placePane(int itemNo) {
   garasuChange();
   if (++garasuEvent < allPanes) return;
   good(garasu1Okiba.child("dummy"));
-  if (buttonIn()) catcherEvent.advance();
-  bearEvent.advance();
+  if (buttonIn()) catcherEvent.advanceFrom(Claw::Broken);
+  bearEvent.advanceFrom(Bear::Away);
 }
 
 /// The crack between two panes heals once both are in.
@@ -145,7 +108,7 @@ void Stage5::step() {
 void Stage5::stepClaw() {
   switch (catcherEvent.state()) {
   case Claw::WarmUp:
-    if (!catcherKeikaFrame.reaches(48)) break;
+    if (!catcherEvent.waited(48)) break;
     topButton.playFrom("brighten");
     catcherEvent.advance();
     break;
@@ -185,29 +148,29 @@ void Stage5::stepClaw() {
 void Stage5::stepClawRun() {
   switch (catcherEvent.state()) {
   case Claw::Lower:
-    if (playOnAfterRest(hand, "overPrize", catcherKeikaFrame)) catcherEvent.advance();
+    if (playOnAfterRest(hand, "overPrize", catcherEvent)) catcherEvent.advance();
     break;
   case Claw::Grip:
-    if (playOnAfterRest(hand, "lowered", catcherKeikaFrame)) catcherEvent.advance();
+    if (playOnAfterRest(hand, "lowered", catcherEvent)) catcherEvent.advance();
     break;
   case Claw::Lift:
-    if (!playOnAfterRest(hand, "gripping", catcherKeikaFrame)) break;
+    if (!playOnAfterRest(hand, "gripping", catcherEvent)) break;
     playSE("se_catcher");
     catcherEvent.advance();
     break;
   case Claw::Drop:
-    if (!playOnAfterRest(hand, "lifted", catcherKeikaFrame)) break;
+    if (!playOnAfterRest(hand, "lifted", catcherEvent)) break;
     playSE("se_fall2");
     hand.setMask(&handMask);
     catcherEvent.advance();
     break;
   case Claw::GoHome:
-    if (playOnAfterRest(hand, "dropped", catcherKeikaFrame)) catcherEvent.advance();
+    if (playOnAfterRest(hand, "dropped", catcherEvent)) catcherEvent.advance();
     break;
   case Claw::GoingHome:
     if (!hand.atEnd()) break;
     hand.setMask(nullptr);
-    bearHeadEvent.advance();
+    bearHeadEvent.advanceFrom(Prize::Inside);
     catcherEvent.advance();
     break;
   default:
@@ -263,7 +226,7 @@ void Stage5::stepBear() {
     break;
   case Bear::FaceFront:
   case Bear::Cheer:
-    if (!bearKeikaFrame.reaches(24)) break;
+    if (!bearEvent.waited(24)) break;
     bear.pose(bearEvent.is(Bear::FaceFront) ? "stay5" : "stay7");
     bearEvent.advance();
     break;
@@ -277,11 +240,13 @@ void Stage5::stepBear() {
   }
 }
 
+/// Left, right and left again, and round once more, until his head comes.
 void Stage5::lookAround() {
-  const int count = bearKeikaFrame.tick();
+  constexpr int round = 36;
+  const int count = bearEvent.tick() % round;
   if (count == 12 || count == 30) bear.pose("stay2");
   if (count == 18) bear.pose("stay3");
-  if (bearKeikaFrame.endsAt(36)) bear.pose("stay");
+  if (count == 0) bear.pose("stay");
 }
 
 /// The head goes on facing whichever way he was looking.
@@ -303,10 +268,10 @@ void Stage5::stepFight() {
     if (!charOkiba.atEnd()) break;
     battle.playFrom("ready");
     charOkiba.hide();
-    if (battleKeikaFrame.reaches(24)) battleEvent.advance();
+    if (battleEvent.waited(24)) battleEvent.advance();
     break;
   case Fight::Fighting:
-    if (!battleKeikaFrame.reaches(24)) break;
+    if (!battleEvent.waited(24)) break;
     good(charOkiba);
     battleEvent.advance();
     break;

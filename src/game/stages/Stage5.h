@@ -1,25 +1,22 @@
 #pragma once
 
-#include "game/play/StageBase.h"
 #include "game/play/Walker.h"
+#include "game/stages/Stages.h"
 
 namespace game {
 
 /// The game arcade. The claw machine has lost its toys, its glass and a button; once it is mended it wins back the
 /// costume head that the mascot bear is looking for. The doormat goes back to the door, and the runaway fighter into
 /// his game.
-class Stage5 : public StageBase {
+class Stage5 : public Stage<5> {
 public:
-  Stage5() : StageBase("stage5.Stage5", tableNo) {}
+  explicit Stage5(StageScreen& screen);
 
   void mcDown(int no, Point point) override;
-  Clip* getTarget(int itemNo) override;
-  void next(int itemNo, int slot) override;
 
 private:
-  static constexpr int tableNo = 8;
   enum Item {
-    TopLeftPane = 211,
+    TopLeftPane = firstItem,
     BottomRightPane,
     BottomLeftPane,
     TopRightPane,
@@ -67,6 +64,7 @@ private:
   bool buttonIn() const;
   bool caseTakesPane(int itemNo) const;
   void placePane(int itemNo);
+  void pressInButton();
   void garasuChange();
   Clip& garasuOkiba(int itemNo) const;
 
@@ -93,7 +91,6 @@ private:
   Machine<Prize> bearHeadEvent;
   Machine<Bear> bearEvent;
   Machine<Fight> battleEvent;
-  FrameCounter catcherKeikaFrame, bearKeikaFrame, battleKeikaFrame;
   int garasuEvent = 0;    ///< panes in place
   int nuigurumiEvent = 0; ///< toys in place
 };

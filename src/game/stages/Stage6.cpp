@@ -10,6 +10,17 @@ void showAndStart(Clip& clip) {
 
 } // namespace
 
+Stage6::Stage6(StageScreen& screen) : Stage(screen) {
+  placeFor(Axe, mame, [this] { mameEvent.advanceFrom(Job::Waiting); });
+  placeFor(Scissors, ki, [this] { kiEvent.advanceFrom(Job::Waiting); });
+  placeFor(Medicine, flower, [this] { flowerEvent.advanceFrom(Job::Waiting); });
+  placeFor(Light, lp, [this] {
+    lp.stopAt("lit");
+    good(lp.child("dummy"));
+  });
+  placeFor(Powder, flowers1, [this] { konaEvent.advanceFrom(Sprinkle::Waiting); });
+}
+
 void Stage6::mcDown(int no, Point point) {
   switch (const int item = itemOf(no)) {
   case Scissors:
@@ -23,47 +34,6 @@ void Stage6::mcDown(int no, Point point) {
   default:
     pick(item, point);
   }
-}
-
-Clip* Stage6::getTarget(int itemNo) {
-  switch (itemNo) {
-  case Axe:
-    return &mame;
-  case Scissors:
-    return &ki;
-  case Medicine:
-    return &flower;
-  case Light:
-    return &lp;
-  case Powder:
-    return &flowers1;
-  default:
-    return nullptr;
-  }
-}
-
-void Stage6::next(int itemNo, int slot) {
-  switch (itemNo) {
-  case Axe:
-    mameEvent.advance();
-    break;
-  case Scissors:
-    kiEvent.advance();
-    break;
-  case Medicine:
-    flowerEvent.advance();
-    break;
-  case Light:
-    lp.stopAt("lit");
-    good(lp.child("dummy"));
-    break;
-  case Powder:
-    konaEvent.advance();
-    break;
-  default:
-    return;
-  }
-  consume(slot);
 }
 
 void Stage6::step() {
@@ -84,7 +54,7 @@ void Stage6::stepBeanstalk() {
     break;
   case Job::Working:
     if (mame.at("firstStroke") || mame.at("secondStroke")) playSE("se_axe");
-    if (mame.at("leavesDroop")) ojiEvent.advance();
+    if (mame.at("leavesDroop")) ojiEvent.advanceFrom(OldMan::Stranded);
     if (mame.at("shootsOff")) playSE("se_mame");
     if (!mame.atEnd()) break;
     mame.hide();
@@ -155,10 +125,10 @@ void Stage6::stepOldMan() {
 
 /// Two hops for joy, and he sets off.
 void Stage6::cheer() {
-  const int count = ojiKeikaFrame.tick();
+  const int count = ojiEvent.tick();
   if (count == 24 || count == 48) oji.pose("stand");
   if (count == 36 || count == 60) oji.pose("stay");
-  if (!ojiKeikaFrame.endsAt(72)) return;
+  if (count < 72) return;
   oji.setOff("leave", "walk2");
   ojiEvent.advance();
 }
@@ -170,12 +140,12 @@ void Stage6::stepSprinkle() {
     konaEvent.advance();
     break;
   case Sprinkle::Pouring:
-    if (kona.at("firstBed")) flowers1Event.advance();
-    if (kona.at("secondBed")) flowers2Event.advance();
+    if (kona.at("firstBed")) flowers1Event.advanceFrom(Job::Waiting);
+    if (kona.at("secondBed")) flowers2Event.advanceFrom(Job::Waiting);
     if (kona.atEnd()) konaEvent.advance();
     break;
   case Sprinkle::Admire:
-    if (!konaKeikaFrame.reaches(24)) break;
+    if (!konaEvent.waited(24)) break;
     kona.hide();
     good(flowers1.child("dummy"));
     konaEvent.advance();

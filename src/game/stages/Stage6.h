@@ -1,8 +1,8 @@
 #pragma once
 
-#include "game/play/StageBase.h"
 #include "game/play/Walker.h"
 
+#include "game/stages/Stages.h"
 #include <span>
 
 namespace game {
@@ -10,17 +10,14 @@ namespace game {
 /// The flower shop, where everything has grown but the flowers. A beanstalk has shot up with the old gardener and his
 /// blooming powder on its leaves and his scissors in its coils. The axe frees all three: the scissors then trim the
 /// tree and the powder revives the beds. A spray rids the door of a rafflesia, and a lantern goes back on its hook.
-class Stage6 : public StageBase {
+class Stage6 : public Stage<6> {
 public:
-  Stage6() : StageBase("stage6.Stage6", tableNo) {}
+  explicit Stage6(StageScreen& screen);
 
   void mcDown(int no, Point point) override;
-  Clip* getTarget(int itemNo) override;
-  void next(int itemNo, int slot) override;
 
 private:
-  static constexpr int tableNo = 6;
-  enum Item { Axe = 151, Scissors, Medicine, Light, Powder, Leaf };
+  enum Item { Axe = firstItem, Scissors, Medicine, Light, Powder, Leaf };
   /// The course of the beanstalk, the tree, the rafflesia and each bed.
   enum class Job { Waiting, Start, Working, Done };
   enum class OldMan { Stranded, Fall, Cheer, Leave, Gone };
@@ -41,7 +38,7 @@ private:
   void cheer();
   void stepSprinkle();
   void stepBeds();
-  static void stepBed(Clip& bed, Machine<Job>& event, std::span<const BedCue> cues);
+  void stepBed(Clip& bed, Machine<Job>& event, std::span<const BedCue> cues);
 
   Clip& mame = child("mame");     ///< the beanstalk
   Clip& ki = child("ki");         ///< the tree
@@ -56,7 +53,6 @@ private:
   Machine<Job> mameEvent, kiEvent, flowerEvent, flowers1Event, flowers2Event;
   Machine<OldMan> ojiEvent;
   Machine<Sprinkle> konaEvent;
-  FrameCounter ojiKeikaFrame, konaKeikaFrame;
 };
 
 } // namespace game

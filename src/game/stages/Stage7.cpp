@@ -18,6 +18,23 @@ constexpr int ballFalls = 2, notesRise = 3;
 
 } // namespace
 
+Stage7::Stage7(StageScreen& screen) : Stage(screen) {
+  placeFor(Hat, head, [this] { placeOneOfPair(head, nose); }).openWhile([this] { return taken(Monkey); });
+  placeFor(Nose, nose, [this] { placeOneOfPair(nose, head, head); }).openWhile([this] { return taken(Apple); });
+  placeFor(Apple, ele1.route, [this] { eleEvent.advanceFrom(Elephant::Hungry); });
+  placeFor(YellowBall, yellowOkiba, [this] { placeOneOfPair(yellowOkiba, blueOkiba); }).openWhile([this] {
+    return sealInView();
+  });
+  placeFor(BlueBall, blueOkiba, [this] { placeOneOfPair(blueOkiba, yellowOkiba); }).openWhile([this] {
+    return sealInView();
+  });
+  placeFor(Monkey, buranko);
+  placeFor(RedBalloon, fuusenOkiba).openWhile([this] { return taken(Nose); });
+  placeFor(Ticket, kyaku3Ue.route, [this] { kyaku3Event.advanceFrom(Child::WantsTicket); }).openWhile([this] {
+    return kyaku3Event.is(Child::WantsTicket);
+  });
+}
+
 void Stage7::setUp() {
   redBalloon.setInput(false);
   redBalloon.child("fuusen").setInput(false);
@@ -42,61 +59,7 @@ void Stage7::mcDown(int no, Point point) {
   }
 }
 
-Clip* Stage7::getTarget(int itemNo) {
-  const bool sealInView = ele2.route.currentFrame() >= elephant::lands;
-  switch (itemNo) {
-  case Hat:
-    return taken(Monkey) ? &head : nullptr;
-  case Nose:
-    return taken(Apple) ? &nose : nullptr;
-  case Apple:
-    return &ele1.route;
-  case YellowBall:
-    return sealInView ? &yellowOkiba : nullptr;
-  case BlueBall:
-    return sealInView ? &blueOkiba : nullptr;
-  case Monkey:
-    return &buranko;
-  case RedBalloon:
-    return taken(Nose) ? &fuusenOkiba : nullptr;
-  case Ticket:
-    return kyaku3Event.is(Child::WantsTicket) ? &kyaku3Ue.route : nullptr;
-  default:
-    return nullptr;
-  }
-}
-
-void Stage7::next(int itemNo, int slot) {
-  switch (itemNo) {
-  case Hat:
-    placeOneOfPair(head, nose, head.child("dummy2"));
-    break;
-  case Nose:
-    placeOneOfPair(nose, head, head.child("dummy2"));
-    break;
-  case Apple:
-    eleEvent.advance();
-    break;
-  case YellowBall:
-    placeOneOfPair(yellowOkiba, blueOkiba, yellowOkiba);
-    break;
-  case BlueBall:
-    placeOneOfPair(blueOkiba, yellowOkiba, blueOkiba);
-    break;
-  case Monkey:
-    placeItem(buranko, buranko.child("dummy2"));
-    break;
-  case RedBalloon:
-    placeItem(fuusenOkiba, fuusenOkiba.child("dummy2"));
-    break;
-  case Ticket:
-    kyaku3Event.advance();
-    break;
-  default:
-    return;
-  }
-  consume(slot);
-}
+bool Stage7::sealInView() const { return ele2.route.currentFrame() >= elephant::lands; }
 
 void Stage7::step() {
   stepStaff();
@@ -115,7 +78,7 @@ void Stage7::stepBalloon() {
     fuusenEvent.advance();
     break;
   case Balloon::Escaping:
-    if (fuusen.at(balloon::whizzes)) kyaku3Event.advance();
+    if (fuusen.at(balloon::whizzes)) kyaku3Event.advanceFrom(Child::AtBooth);
     if (!fuusen.atEnd()) break;
     fuusen.hide();
     fuusenEvent.advance();
@@ -140,7 +103,7 @@ void Stage7::stepElephant() {
     eleEvent.advance();
     break;
   case Elephant::Eating:
-    if (!(taken(BlueBall) || blueBall.atEnd()) || !eleKeikaFrame.reaches(24)) break;
+    if (!(taken(BlueBall) || blueBall.atEnd()) || !eleEvent.waited(24)) break;
     ele1.route.playFrom(elephant::leaps);
     ele1.poses.playFrom(elephant::tucksLegs);
     eleEvent.advance();
@@ -154,7 +117,7 @@ void Stage7::stepElephant() {
     break;
   case Elephant::Landing:
     ele2.pose("walk");
-    if (playOnAfterRest(ele2.route, elephant::lands, eleKeikaFrame)) eleEvent.advance();
+    if (playOnAfterRest(ele2.route, elephant::lands, eleEvent)) eleEvent.advance();
     break;
   case Elephant::Leaving:
     if (ele2.vanishAtEnd()) eleEvent.advance();

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/play/StageBase.h"
 #include "game/play/Walker.h"
+#include "game/stages/Stages.h"
 
 namespace game {
 
@@ -12,17 +12,14 @@ namespace game {
 /// The gate wakes the usher, who goes to the booth and sells three tickets. A runaway balloon frightens the child off
 /// without hers. The customers come back by the front path once the hat and the yellow ball are out of their way; the
 /// child needs her ticket, and then the balloon drifts back. The usher follows the last of them in.
-class Stage7 : public StageBase {
+class Stage7 : public Stage<7> {
 public:
-  Stage7() : StageBase("stage7.Stage7", tableNo) {}
+  explicit Stage7(StageScreen& screen);
 
   void mcDown(int no, Point point) override;
-  Clip* getTarget(int itemNo) override;
-  void next(int itemNo, int slot) override;
 
 private:
-  static constexpr int tableNo = 7;
-  enum Item { Hat = 181, Nose, Apple, YellowBall, BlueBall, Monkey, RedBalloon, Ticket, GateSwitch };
+  enum Item { Hat = firstItem, Nose, Apple, YellowBall, BlueBall, Monkey, RedBalloon, Ticket, GateSwitch };
   // clang-format off
   enum class Staff {
     Dozing, OpenGate, Wake, Startled, ToBooth,
@@ -47,6 +44,7 @@ private:
   void step() override;
   void stepBalloon();
   void stepElephant();
+  bool sealInView() const;
 
   // The queue (Stage7Queue.cpp).
   void stepStaff();
@@ -63,8 +61,11 @@ private:
   void stepChild();
   void childQueues();
   void childReturns();
-  bool takesTicket(const Walker& customer, FrameCounter& counter, std::string_view pose);
-  bool showsTicket(const Walker& customer, FrameCounter& counter, std::string_view pose);
+  void missTicket();
+  template <class State>
+  bool takesTicket(const Walker& customer, Machine<State>& event, std::string_view pose);
+  template <class State>
+  bool showsTicket(const Walker& customer, Machine<State>& event, std::string_view pose, Staff admitting);
 
   Clip& blueBall = clipOf(BlueBall);
   Clip& redBalloon = clipOf(RedBalloon);
@@ -99,7 +100,6 @@ private:
   Machine<Child> kyaku3Event;
   Machine<Balloon> fuusenEvent;
   Machine<Elephant> eleEvent;
-  FrameCounter staffKeikaFrame, kyaku1KeikaFrame, kyaku2KeikaFrame, kyaku3KeikaFrame, eleKeikaFrame;
 };
 
 } // namespace game

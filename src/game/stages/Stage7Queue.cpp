@@ -48,16 +48,18 @@ void Stage7::staffOpensUp() {
     staffEvent.advance();
     break;
   case Staff::Wake:
-    if (!gate.at(gateOpen) || !staffKeikaFrame.reaches(24)) break;
+    if (!gate.at(gateOpen) || !staffEvent.waited(24)) break;
     staff1Ue.pose("return");
     staffEvent.advance();
     break;
-  case Staff::Startled:
-    if (staffKeikaFrame.tick() == 12) bikkuri1.playFrom(usher::startles);
-    if (!staffKeikaFrame.endsAt(36)) break;
+  case Staff::Startled: {
+    const int count = staffEvent.tick();
+    if (count == 12) bikkuri1.playFrom(usher::startles);
+    if (count < 36) break;
     staff1Ue.setOff(firstStep, "walk");
     staffEvent.advance();
     break;
+  }
   case Staff::ToBooth:
     return staffReachesBooth();
   default:
@@ -73,7 +75,7 @@ void Stage7::staffReachesBooth() {
   staff1Shita.poseAt(usher::turnsToBooth, "walk2");
   if (!staff1Shita.at(usher::behindBooth)) return;
   staff1Shita.route.hide();
-  if (!staffKeikaFrame.reaches(24)) return;
+  if (!staffEvent.waited(24)) return;
   staff2.playFrom(usher::entersBooth);
   staffEvent.advance();
 }
@@ -83,26 +85,28 @@ void Stage7::staffSellsTickets() {
   switch (staffEvent.state()) {
   case Staff::FirstTicket:
   case Staff::SecondTicket:
-    if (!staff2.at(usher::atWindow) || !staffKeikaFrame.reaches(printing)) break;
+    if (!staff2.at(usher::atWindow) || !staffEvent.waited(printing)) break;
     ticketSlot.playFrom(noTicket);
     staffEvent.advance();
     break;
   case Staff::HandFirst:
     if (!ticketSlot.atEnd()) break;
-    kyaku1Event.advance();
+    kyaku1Event.advanceFrom(FirstCustomer::Queuing);
     staffEvent.advance();
     break;
   case Staff::HandSecond:
     if (!ticketSlot.atEnd()) break;
-    kyaku2Event.advance();
+    kyaku2Event.advanceFrom(SecondCustomer::AtBooth);
     staffEvent.advance();
     break;
-  case Staff::ThirdTicket:
-    if (staffKeikaFrame.tick() == printing) ticketSlot.playFrom(noTicket);
-    if (!staffKeikaFrame.endsAt(untilBalloon)) break;
-    fuusenEvent.advance();
+  case Staff::ThirdTicket: {
+    const int count = staffEvent.tick();
+    if (count == printing) ticketSlot.playFrom(noTicket);
+    if (count < untilBalloon) break;
+    fuusenEvent.advanceFrom(Balloon::Limp);
     staffEvent.advance();
     break;
+  }
   default:
     break;
   }
@@ -117,7 +121,7 @@ void Stage7::staffReturns() {
   case Staff::BehindBooth:
     if (!staff2.atEnd()) break;
     staff2.hide();
-    if (!staffKeikaFrame.reaches(48)) break;
+    if (!staffEvent.waited(48)) break;
     staff1Shita.route.show();
     staff1Shita.setOff(usher::behindBooth + 1, "walk3");
     staffEvent.advance();
@@ -131,7 +135,7 @@ void Stage7::staffReturns() {
     if (staff1Ue.poseAt(usher::atPost, "return")) staffEvent.advance();
     break;
   case Staff::ShutGate:
-    if (!staffKeikaFrame.reaches(24)) break;
+    if (!staffEvent.waited(24)) break;
     playSE("se_sakuDoor");
     gate.playFrom(gateOpen + 1);
     staffEvent.advance();
@@ -151,7 +155,7 @@ template <class State>
 void Stage7::admit(Machine<State>& customer) {
   if (!customer.is(State::AtEntrance)) return staff1Ue.pose("stay");
   staff1Ue.pose("stay2");
-  customer.advance();
+  customer.advanceFrom(State::AtEntrance);
   staffEvent.advance();
 }
 
@@ -183,32 +187,45 @@ void Stage7::staffAdmits() {
   }
 }
 
-bool Stage7::takesTicket(const Walker& customer, FrameCounter& counter, std::string_view pose) {
-  if (!counter.reaches(24)) return false;
+template <class State>
+bool Stage7::takesTicket(const Walker& customer, Machine<State>& event, std::string_view pose) {
+  if (!event.waited(24)) return false;
   customer.pose(pose);
   ticketSlot.stopAt(noTicket);
   return true;
 }
 
 /// True once the usher has seen the ticket, and turns to whoever is next.
-bool Stage7::showsTicket(const Walker& customer, FrameCounter& counter, std::string_view pose) {
-  if (counter.tick() == 24) customer.pose(pose);
-  if (!counter.endsAt(48)) return false;
-  staffEvent.advance();
+template <class State>
+bool Stage7::showsTicket(const Walker& customer, Machine<State>& event, std::string_view pose, Staff admitting) {
+  const int count = event.tick();
+  if (count == 24) customer.pose(pose);
+  if (count < 48) return false;
+  staffEvent.advanceFrom(admitting);
   return true;
+}
+
+/// She finds she has no ticket, and then shows that she needs one.
+void Stage7::missTicket() {
+  if (!bikkuri3.atEnd()) return;
+  const int count = kyaku3Event.tick();
+  if (count == 24) ase.playFrom(markAppears);
+  if (count < 48) return;
+  ticket.playFrom(thoughtAppears);
+  kyaku3Event.advance();
 }
 
 void Stage7::stepFirstCustomer() {
   constexpr int timeAway = 264;
   switch (kyaku1Event.state()) {
   case FirstCustomer::TakeTicket:
-    if (takesTicket(kyaku1Shita, kyaku1KeikaFrame, "stay2")) kyaku1Event.advance();
+    if (takesTicket(kyaku1Shita, kyaku1Event, "stay2")) kyaku1Event.advance();
     break;
   case FirstCustomer::Leave:
-    if (!kyaku1KeikaFrame.reaches(24)) break;
+    if (!kyaku1Event.waited(24)) break;
     kyaku1Shita.setOff(firstStep, "walk3");
-    kyaku2Event.advance();
-    kyaku3Event.advance();
+    kyaku2Event.advanceFrom(SecondCustomer::Queuing);
+    kyaku3Event.advanceFrom(Child::Queuing);
     kyaku1Event.advance();
     break;
   case FirstCustomer::Leaving:
@@ -217,12 +234,12 @@ void Stage7::stepFirstCustomer() {
     if (kyaku1Shita.vanishAtEnd()) kyaku1Event.advance();
     break;
   case FirstCustomer::Away:
-    if (kyaku1KeikaFrame.reaches(timeAway)) kyaku1Event.advance();
+    if (kyaku1Event.waited(timeAway)) kyaku1Event.advance();
     break;
   case FirstCustomer::Returning:
     return firstCustomerReturns();
   case FirstCustomer::ShowTicket:
-    if (!showsTicket(kyaku1Ue, kyaku1KeikaFrame, "stay4")) break;
+    if (!showsTicket(kyaku1Ue, kyaku1Event, "stay4", Staff::AdmitFirst)) break;
     kyaku1Ue.setOff(entrance + 1, "walk5");
     kyaku1Event.advance();
     break;
@@ -255,16 +272,16 @@ void Stage7::stepSecondCustomer() {
   case SecondCustomer::SteppingUp:
     kyaku2Shita.poseAt(second::nearBooth, "walk5");
     if (!kyaku2Shita.poseAt(second::atBooth, "stay2")) break;
-    staffEvent.advance();
+    staffEvent.advanceFrom(Staff::AwaitSecond);
     kyaku2Event.advance();
     break;
   case SecondCustomer::TakeTicket:
-    if (takesTicket(kyaku2Shita, kyaku2KeikaFrame, "stay3")) kyaku2Event.advance();
+    if (takesTicket(kyaku2Shita, kyaku2Event, "stay3")) kyaku2Event.advance();
     break;
   case SecondCustomer::Leave:
-    if (!kyaku2KeikaFrame.reaches(24)) break;
+    if (!kyaku2Event.waited(24)) break;
     kyaku2Shita.setOff(second::atBooth + 1, "walk3");
-    kyaku3Event.advance();
+    kyaku3Event.advanceFrom(Child::NextInLine);
     kyaku2Event.advance();
     break;
   case SecondCustomer::Leaving:
@@ -274,7 +291,7 @@ void Stage7::stepSecondCustomer() {
     break;
   case SecondCustomer::Away:
     if (!taken(Hat) || !taken(YellowBall) || !kyaku1Event.reached(FirstCustomer::Returning)) break;
-    if (!kyaku2KeikaFrame.reaches(timeAway)) break;
+    if (!kyaku2Event.waited(timeAway)) break;
     kyaku2Ue.setOff(firstStep, "walk1");
     kyaku2Event.advance();
     break;
@@ -283,7 +300,7 @@ void Stage7::stepSecondCustomer() {
     if (kyaku2Ue.poseAt(entrance, "stay4")) kyaku2Event.advance();
     break;
   case SecondCustomer::ShowTicket:
-    if (!showsTicket(kyaku2Ue, kyaku2KeikaFrame, "stay5")) break;
+    if (!showsTicket(kyaku2Ue, kyaku2Event, "stay5", Staff::AdmitSecond)) break;
     kyaku2Ue.route.setMask(&child("kyaku2Mask"));
     kyaku2Ue.setOff(entrance + 1, "walk5");
     kyaku2Event.advance();
@@ -317,7 +334,7 @@ void Stage7::childQueues() {
   case Child::SteppingUp:
     kyaku3Shita.poseAt(girl::nearBooth, "walk2");
     if (!kyaku3Shita.poseAt(girl::atBooth, "stay2")) break;
-    staffEvent.advance();
+    staffEvent.advanceFrom(Staff::AwaitChild);
     kyaku3Event.advance();
     break;
   case Child::Startle:
@@ -326,9 +343,9 @@ void Stage7::childQueues() {
     kyaku3Event.advance();
     break;
   case Child::Flee:
-    if (!bikkuri2.atEnd() || !kyaku3KeikaFrame.reaches(6)) break;
+    if (!bikkuri2.atEnd() || !kyaku3Event.waited(6)) break;
     kyaku3Shita.setOff(girl::atBooth + 1, "walk3");
-    staffEvent.advance();
+    staffEvent.advanceFrom(Staff::AwaitChildsFlight);
     kyaku3Event.advance();
     break;
   case Child::Fleeing:
@@ -345,7 +362,7 @@ void Stage7::childReturns() {
   constexpr int timeAway = 180;
   switch (kyaku3Event.state()) {
   case Child::Away:
-    if (!kyaku2Event.reached(SecondCustomer::Returning) || !kyaku3KeikaFrame.reaches(timeAway)) break;
+    if (!kyaku2Event.reached(SecondCustomer::Returning) || !kyaku3Event.waited(timeAway)) break;
     kyaku3Ue.setOff(firstStep, "walk4");
     kyaku3Event.advance();
     break;
@@ -356,26 +373,21 @@ void Stage7::childReturns() {
     kyaku3Event.advance();
     break;
   case Child::MissTicket:
-    if (!bikkuri3.atEnd()) break;
-    if (kyaku3KeikaFrame.tick() == 24) ase.playFrom(markAppears);
-    if (!kyaku3KeikaFrame.endsAt(48)) break;
-    ticket.playFrom(thoughtAppears);
-    kyaku3Event.advance();
-    break;
+    return missTicket();
   case Child::GetTicket:
     kyaku3Ue.pose("stay5");
     ticket.hide();
     ase.hide();
-    fuusenEvent.advance();
+    fuusenEvent.advanceFrom(Balloon::Gone);
     kyaku3Event.advance();
     break;
   case Child::Relieved:
-    if (!kyaku3KeikaFrame.reaches(24)) break;
+    if (!kyaku3Event.waited(24)) break;
     kyaku3Ue.route.playFrom(girl::missesTicket + 1);
     kyaku3Event.advance();
     break;
   case Child::Rejoicing:
-    if (!playOnAfterRest(kyaku3Ue.route, girl::hasJumped, kyaku3KeikaFrame)) break;
+    if (!playOnAfterRest(kyaku3Ue.route, girl::hasJumped, kyaku3Event)) break;
     kyaku3Ue.pose("walk6");
     kyaku3Event.advance();
     break;
@@ -383,14 +395,14 @@ void Stage7::childReturns() {
     if (kyaku3Ue.poseAt(girl::atEntrance, "stay6")) kyaku3Event.advance();
     break;
   case Child::ShowTicket:
-    if (!showsTicket(kyaku3Ue, kyaku3KeikaFrame, "stay7")) break;
+    if (!showsTicket(kyaku3Ue, kyaku3Event, "stay7", Staff::AdmitChild)) break;
     kyaku3Ue.route.setMask(&child("kyaku3Mask"));
     kyaku3Ue.setOff(girl::atEntrance + 1, "walk2");
     kyaku3Event.advance();
     break;
   case Child::GoingIn:
     if (!kyaku3Ue.vanishAtEnd()) break;
-    staffEvent.advance();
+    staffEvent.advanceFrom(Staff::SeeChildIn);
     kyaku3Event.advance();
     break;
   default:

@@ -7,6 +7,23 @@ constexpr int allCoins = 3, allLids = 3;
 
 } // namespace
 
+Stage8::Stage8(StageScreen& screen) : Stage(screen) {
+  placeFor(SoftIce, softOkiba, [this] {
+    softOkiba.stopAtEnd();
+    boyEvent.advanceFrom(Boy::Away);
+  });
+  for (const Item coin : {DroppedCoin, RoofCoin, RoadCoin})
+    placeFor(coin, coinOkiba(coin), [this, coin] {
+      placeOneOfSet(coinOkiba(coin), coinEvent, allCoins);
+    }).openWhile([this] { return kingaku.atEnd(); });
+  for (const Item lid : {YellowLid, BlueLid, RedLid})
+    placeFor(lid, binFor(lid), [this, lid] { placeLid(binFor(lid)); }).openWhile([this, lid] {
+      return !binFor(lid).visible();
+    });
+  placeFor(Brush, penkiOkiba, [this] { penkiEvent.advanceFrom(Paint::Waiting); });
+  placeFor(Reader, readerOkiba).openWhile([this] { return taken(SoftIce); });
+}
+
 void Stage8::mcDown(int no, Point point) {
   switch (const int item = itemOf(no)) {
   case DroppedCoin:
@@ -21,60 +38,11 @@ void Stage8::mcDown(int no, Point point) {
     if (pickAndLeaveClip(item, point)) truck.child("truck.penki.hake").hide();
     break;
   case Reader:
-    if (pick(item, point)) truckEvent.advance();
+    if (pick(item, point)) truckEvent.advanceFrom(Truck::Dozing);
     break;
   default:
     pick(item, point);
   }
-}
-
-Clip* Stage8::getTarget(int itemNo) {
-  switch (itemNo) {
-  case SoftIce:
-    return &softOkiba;
-  case DroppedCoin:
-  case RoofCoin:
-  case RoadCoin:
-    return kingaku.atEnd() ? &coinOkiba(itemNo) : nullptr;
-  case YellowLid:
-  case BlueLid:
-  case RedLid:
-    return binFor(itemNo).visible() ? nullptr : &binFor(itemNo);
-  case Brush:
-    return &penkiOkiba;
-  case Reader:
-    return taken(SoftIce) ? &readerOkiba : nullptr;
-  default:
-    return nullptr;
-  }
-}
-
-void Stage8::next(int itemNo, int slot) {
-  switch (itemNo) {
-  case SoftIce:
-    softOkiba.stopAtEnd();
-    boyEvent.advance();
-    break;
-  case DroppedCoin:
-  case RoofCoin:
-  case RoadCoin:
-    placeOneOfSet(coinOkiba(itemNo), coinEvent, allCoins);
-    break;
-  case YellowLid:
-  case BlueLid:
-  case RedLid:
-    placeLid(binFor(itemNo));
-    break;
-  case Brush:
-    penkiEvent.advance();
-    break;
-  case Reader:
-    placeItem(readerOkiba);
-    break;
-  default:
-    return;
-  }
-  consume(slot);
 }
 
 Clip& Stage8::coinOkiba(int coin) const { return child("coin" + std::to_string(coin - DroppedCoin + 1) + "Okiba"); }
@@ -117,7 +85,7 @@ void Stage8::stepBoy() {
     boyEvent.advance();
     break;
   case Boy::ToCounter:
-    if (!boyKeikaFrame.reaches(48)) break;
+    if (!boyEvent.waited(48)) break;
     kingaku.playFrom("sale");
     boyEvent.advance();
     break;
@@ -133,13 +101,13 @@ void Stage8::stepBoy() {
   case Boy::Leave:
     return leaveShop();
   case Boy::Admire:
-    if (!boyKeikaFrame.reaches(24)) break;
+    if (!boyEvent.waited(24)) break;
     boyUe.setOff("eat", "eat");
     boyEvent.advance();
     break;
   case Boy::Eat:
-    if (!boyUe.route.atEnd() || !boyKeikaFrame.reaches(24)) break;
-    good(softOkiba.child("dummy2"));
+    if (!boyUe.route.atEnd() || !boyEvent.waited(24)) break;
+    good(softOkiba);
     boyEvent.advance();
     break;
   default:
@@ -168,7 +136,7 @@ void Stage8::ringUpSale() {
   if (kingaku.at("beep")) playSE("se_kingakuB");
   if (kingaku.at("total")) playSE("se_kingakuR");
   if (kingaku.at("drawer")) playSE("se_coin");
-  if (!kingaku.atEnd() || !boyKeikaFrame.reaches(48)) return;
+  if (!kingaku.atEnd() || !boyEvent.waited(48)) return;
   doorOut.playFrom("opening");
   boyEvent.advance();
 }
@@ -184,23 +152,23 @@ void Stage8::leaveShop() {
 void Stage8::stepTruck() {
   switch (truckEvent.state()) {
   case Truck::Wake:
-    if (!truckKeikaFrame.reaches(24)) break;
+    if (!truckEvent.waited(24)) break;
     staff.pose("Jump");
     truckEvent.advance();
     break;
   case Truck::Jump:
-    if (!truckKeikaFrame.reaches(36)) break;
+    if (!truckEvent.waited(36)) break;
     staff.setOff("leave", "walk");
     truckEvent.advance();
     break;
   case Truck::Fetch:
-    if (!staff.vanishAtEnd() || !truckKeikaFrame.reaches(48)) break;
+    if (!staff.vanishAtEnd() || !truckEvent.waited(48)) break;
     truck.playFrom("drive");
     truckEvent.advance();
     break;
   case Truck::DriveUp:
     if (truck.at("heard")) playSE("se_car");
-    if (!truck.atEnd() || !truckKeikaFrame.reaches(24)) break;
+    if (!truck.atEnd() || !truckEvent.waited(24)) break;
     truck.child("truck").stop();
     truckEvent.advance();
     break;
@@ -217,8 +185,8 @@ void Stage8::stepPaint() {
     penkiEvent.advance();
     break;
   case Paint::Painting:
-    if (!hake.atEnd() || !penkiKeikaFrame.reaches(24)) break;
-    good(penkiOkiba.child("dummy2"));
+    if (!hake.atEnd() || !penkiEvent.waited(24)) break;
+    good(penkiOkiba);
     penkiEvent.advance();
     break;
   default:

@@ -1,24 +1,21 @@
 #pragma once
 
-#include "game/play/StageBase.h"
 #include "game/play/Walker.h"
+#include "game/stages/Stages.h"
 
 namespace game {
 
 /// The convenience store, at the end of a long night shift. The soft ice is stuck in the barcode reader's cradle; back
 /// on its stand it tempts a boy in, and his purchase opens a till that is three coins short. The assistant has dozed
 /// off holding the reader; woken, he fetches the truck with the brush for the roof. And every bin wears the wrong lid.
-class Stage8 : public StageBase {
+class Stage8 : public Stage<8> {
 public:
-  Stage8() : StageBase("stage8.Stage8", tableNo) {}
+  explicit Stage8(StageScreen& screen);
 
   void mcDown(int no, Point point) override;
-  Clip* getTarget(int itemNo) override;
-  void next(int itemNo, int slot) override;
 
 private:
-  static constexpr int tableNo = 12;
-  enum Item { SoftIce = 331, DroppedCoin, RoofCoin, RoadCoin, YellowLid, BlueLid, RedLid, Brush, Reader };
+  enum Item { SoftIce = firstItem, DroppedCoin, RoofCoin, RoadCoin, YellowLid, BlueLid, RedLid, Brush, Reader };
   enum class Boy {
     Away,
     SetOff,
@@ -67,7 +64,6 @@ private:
   Machine<Boy> boyEvent;
   Machine<Truck> truckEvent;
   Machine<Paint> penkiEvent;
-  FrameCounter boyKeikaFrame, truckKeikaFrame, penkiKeikaFrame;
   int coinEvent = 0; ///< coins in the till
   int gomiEvent = 0; ///< lids on their own bins
 };

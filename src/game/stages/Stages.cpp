@@ -9,29 +9,34 @@
 #include "game/stages/Stage7.h"
 #include "game/stages/Stage8.h"
 
+#include <cassert>
+
 namespace game {
 namespace {
 
-template <class Stage>
-std::shared_ptr<StageBase> create() {
-  return std::make_shared<Stage>();
+using Factory = std::shared_ptr<StageBase> (*)(StageScreen&);
+
+template <class Built>
+std::shared_ptr<StageBase> create(StageScreen& screen) {
+  return std::make_shared<Built>(screen);
 }
 
-const std::map<int, std::shared_ptr<StageBase> (*)()> stages = {
-    {1, create<Stage1>}, // coffee shop
-    {2, create<Stage2>}, // burger shop
-    {3, create<Stage3>}, // petrol station
-    {4, create<Stage4>}, // Santa's house
-    {5, create<Stage5>}, // game arcade
-    {6, create<Stage6>}, // flower shop
-    {7, create<Stage7>}, // circus
-    {8, create<Stage8>}, // convenience store
-};
+template <class... Built>
+std::map<int, Factory> registry() {
+  static_assert(sizeof...(Built) == std::size(builtStages), "every stage of builtStages, and only they");
+  std::map<int, Factory> stages = {{Built::stageNo, create<Built>}...};
+  assert(stages.size() == sizeof...(Built));
+  return stages;
+}
+
+const std::map<int, Factory> stages = registry<Stage1, Stage2, Stage3, Stage4, Stage5, Stage6, Stage7, Stage8>();
 
 } // namespace
 
 bool stageExists(int stageNo) { return stages.contains(stageNo); }
 
-std::shared_ptr<StageBase> createStage(int stageNo) { return stageExists(stageNo) ? stages.at(stageNo)() : nullptr; }
+std::shared_ptr<StageBase> createStage(int stageNo, StageScreen& screen) {
+  return stageExists(stageNo) ? stages.at(stageNo)(screen) : nullptr;
+}
 
 } // namespace game

@@ -53,6 +53,15 @@ TEST(Machine, StepsThroughItsStatesInOrder) {
   EXPECT_TRUE(truck.isAnyOf(Truck::Away, Truck::Parked));
 }
 
+TEST(Machine, ATapSendsItOnOnlyFromTheStatesThatWaitForIt) {
+  Machine<Truck> truck;
+  EXPECT_FALSE(truck.advanceIfAt(Truck::Approach, Truck::Parked));
+  EXPECT_TRUE(truck.is(Truck::Away));
+  truck.goTo(Truck::Parked);
+  EXPECT_TRUE(truck.advanceIfAt(Truck::Approach, Truck::Parked));
+  EXPECT_TRUE(truck.is(Truck::Gone));
+}
+
 #ifndef NDEBUG
 TEST(MachineDeathTest, AWrongStepStopsTheGameWithTheNames) {
   Machine<Truck> truck;

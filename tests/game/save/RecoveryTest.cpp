@@ -1,6 +1,6 @@
 #include "engine/Files.h"
-#include "engine/Typeface.h"
 #include "game/save/ErrorMessages.h"
+#include "support/Glyphs.h"
 #include "support/Installation.h"
 
 #include <random>
@@ -278,8 +278,7 @@ TEST_F(ErrorPanelTest, TheFontHasEveryCharacter) {
   const std::string all = tooLittleSpace(1234567890) + writeFailed(0) + masterUnreadable(3) + masterMissing +
                           saveUnreadable(2, backupFile) + saveUnreadable(1, "missing") + useBackupButton + recovered +
                           notRecovered + missingFromCard + statementFailed("", {}, DatabaseError(1, ""));
-  for (const char32_t character : engine::decodeUtf8(all))
-    EXPECT_TRUE(driver->runtime().library.typeface()->has(character)) << engine::encodeUtf8({&character, 1});
+  EXPECT_EQ(support::missingGlyphs(*driver->runtime().library.typeface(), all), "");
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/play/overlays/Overlay.h"
+#include "game/common/Overlay.h"
 #include "game/play/overlays/OverlayOwner.h"
 
 namespace game {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Image.h"
+#include "game/common/StageCount.h"
 #include "game/play/overlays/OverlayOwner.h"
 #include "game/play/overlays/ResultScreen.h"
 
@@ -11,7 +12,7 @@ class ClearMC : public ResultScreen {
 public:
   enum Flag { Share = 1, StageSelect, Retry, NextStage };
   /// The last stage with a clear screen; it offers no next stage.
-  static constexpr int lastStageNo = 24;
+  static constexpr int lastStageNo = finalStageNo - 1;
 
   explicit ClearMC(Clip& clip);
 

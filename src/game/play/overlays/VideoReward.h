@@ -1,8 +1,8 @@
 #pragma once
 
-#include "game/common/Machine.h"
+#include "game/common/FrameCounter.h"
+#include "game/common/Overlay.h"
 #include "game/play/overlays/Hints.h"
-#include "game/play/overlays/Overlay.h"
 #include "game/play/overlays/OverlayOwner.h"
 #include "game/save/SaveKeys.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Image.h"
-#include "game/play/overlays/Overlay.h"
+#include "game/common/Overlay.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/play/overlays/Overlay.h"
+#include "game/common/Overlay.h"
 
 #include "game/Main.h"
 #include "game/common/MyClickManager.h"
