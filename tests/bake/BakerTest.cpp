@@ -184,6 +184,7 @@ pictures:
   for (int frame = 0; frame < 6; clips.step(), ++frame) {
     xs.push_back(hand.x());
     ys.push_back(knob.y());
+    arm.stopAt(3); // staying put does not start the glide again
   }
   EXPECT_THAT(xs, ElementsAre(0, 20, 40, 60, 80, 80));
   EXPECT_THAT(ys, ElementsAre(0, 10, 20, 30, 40, 40)) << "a group glides with its clip";
