@@ -115,7 +115,7 @@ void Clip::noteGlideStart(int frame) {
               true};
     }
     if (Clip* follower = layer->asClip(); follower && layer->layer_->followsFrom != 0)
-      follower->noteGlideStart(follower->currentFrame());
+      follower->noteGlideStart(std::max(frame - layer->layer_->followsFrom, 0) % follower->totalFrames() + 1);
   }
 }
 

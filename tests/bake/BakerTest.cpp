@@ -172,7 +172,10 @@ Shelf:
   frames: 2
   stops: [1]
   glide: land
-  layers: [{name: cup, art: disc, at: [100, 100], shown: 2, arrive: drop}, {name: saucer, art: disc, shown: 2}]
+  layers:
+    - {name: cup, art: disc, at: [100, 100], shown: 2, arrive: drop}
+    - {name: saucer, art: disc, shown: 2}
+    - group: [{name: spoon, art: disc, at: [50, 50], shown: 2, arrive: {alpha: 0}}]
 pictures:
   raised: {clip: Arm, view: [200, 200], setup: stop 3}
 )");
@@ -212,6 +215,7 @@ pictures:
   EXPECT_EQ(cup.position(), (Point{100, 90})) << "what the jump shows drops in";
   EXPECT_EQ(cup.scaleX(), 1.15);
   EXPECT_EQ(cup.parent()->child("saucer").scaleX(), 1) << "only what says so arrives";
+  EXPECT_EQ(cup.parent()->child("spoon").alpha(), 0) << "also in a group";
   clips.step(10);
   EXPECT_EQ(cup.position(), (Point{100, 100}));
   EXPECT_EQ(cup.scaleX(), 1);
