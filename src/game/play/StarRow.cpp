@@ -12,8 +12,8 @@ constexpr int starMomentFrame = 31; // of a Good
 constexpr int unlitFrame = 1;       // of a star
 constexpr int clearFrame = 90;      // of the confetti
 constexpr int musicFadeMilliseconds = 2500;
-/// How far the Good's banner reaches to either side of its anchor.
-constexpr double bannerReach = 80;
+/// How far the Good's banner reaches to either side of its anchor, with a little air before the side.
+constexpr double bannerReach = 88;
 
 } // namespace
 

@@ -16,14 +16,15 @@ struct StageNumbers {
 
 /// The stages that have been built.
 inline constexpr StageNumbers builtStages[] = {
-    {1, 10}, // coffee shop
-    {2, 1},  // burger shop
-    {3, 5},  // petrol station
-    {4, 3},  // Santa's house
-    {5, 8},  // game arcade
-    {6, 6},  // flower shop
-    {7, 7},  // circus
-    {8, 12}, // convenience store
+    {1, 10},  // coffee shop
+    {2, 1},   // burger shop
+    {3, 5},   // petrol station
+    {4, 3},   // Santa's house
+    {5, 8},   // game arcade
+    {6, 6},   // flower shop
+    {7, 7},   // circus
+    {8, 12},  // convenience store
+    {11, 11}, // festival
 };
 
 constexpr bool eachNumberOnce() {
