@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 
 #include <fstream>
+#include <numeric>
 #include <regex>
 
 namespace {
@@ -14,14 +15,14 @@ namespace {
 namespace fs = std::filesystem;
 using engine::Rect;
 
-/// The mean difference of a channel between two pictures of one size, from 0 to 255.
-double difference(const engine::Image& one, const engine::Image& other) {
+/// How far each pixel of one picture is from the same pixel of another of one size: the sum over the channels.
+std::vector<int> differences(const engine::Image& one, const engine::Image& other) {
   const engine::Pixels &these = one.pixels(), &those = other.pixels();
-  double sum = 0;
-  for (size_t i = 0; i < these.data.size(); ++i)
+  std::vector<int> apart(these.data.size());
+  for (size_t i = 0; i < apart.size(); ++i)
     for (const int shift : {0, 8, 16})
-      sum += std::abs(int(these.data[i] >> shift & 255) - int(those.data[i] >> shift & 255));
-  return sum / (3.0 * double(std::max<size_t>(these.data.size(), 1)));
+      apart[i] += std::abs(int(these.data[i] >> shift & 255) - int(those.data[i] >> shift & 255));
+  return apart;
 }
 
 /// The walkthrough's drop boxes, in the stage's own points, as they stood when an item was brought to them.
@@ -45,12 +46,13 @@ std::map<std::string, Rect> playNotingPlaces(drive::Driver& driver, const fs::pa
 
 using RestoredPicture = testing::TestWithParam<int>;
 
-// The picture catches idle life at one moment, the stage at another: a sign turning, children hopping with joy. So
-// each place is watched for a while, and the nearest that the stage comes to the picture counts. The most seen is
-// 1.3, at the florist; a place left as the run-down picture has it differs by 4.7 (the burger counter) to 70.
+// The picture catches idle life at one moment, the stage at another: a sign turning, fish circling a pool, each on a
+// loop of its own. So the stage is watched for as long as the longest loop, and each pixel counts as near as it came to
+// the picture; the measure is their mean, per channel, from 0 to 255. The most seen is 1.1, at the hopping children of
+// the burger shop; a place left as the run-down picture has it differs by 3.8 (the burger counter) or more.
 TEST_P(RestoredPicture, ShowsEveryPlaceWhereAnItemWentAsTheClearedStageDoes) {
-  constexpr double tolerance = 3;
-  constexpr int watchedFrames = 96;
+  constexpr double tolerance = 2.5;
+  constexpr int watchedFrames = 240, every = 2;
   const int no = GetParam();
   drive::Driver driver;
   const auto places =
@@ -59,19 +61,24 @@ TEST_P(RestoredPicture, ShowsEveryPlaceWhereAnItemWentAsTheClearedStageDoes) {
 
   const auto restored = driver.main().bitmapDataMaster->getMihonData(no);
   const engine::Point centre{restored->width() / 2.0, restored->height() / 2.0};
-  std::map<std::string, double> nearest;
+  std::map<std::string, std::vector<int>> nearest;
   // The clear screen holds the stage; its idle life is let go on for each frame.
-  for (int frame = 0; frame < watchedFrames; ++frame, driver.stage()->playMC(), driver.step())
+  for (int frame = 0; frame < watchedFrames; frame += every) {
     for (const auto& [place, area] : places) {
       const auto drawn = engine::Image::drawn(*driver.stage(), area, 1, 0, restored->density());
       const auto shown =
           restored->cropped(engine::PixelRect::around({area.x + centre.x, area.y + centre.y, area.width, area.height}));
-      const double apart = difference(*drawn, *shown);
-      nearest[place] = frame == 0 ? apart : std::min(nearest[place], apart);
+      const auto apart = differences(*drawn, *shown);
+      auto& least = nearest.try_emplace(place, apart).first->second;
+      for (size_t i = 0; i < least.size(); ++i) least[i] = std::min(least[i], apart[i]);
     }
-  for (const auto& [place, apart] : nearest) {
-    EXPECT_LE(apart, tolerance) << place;
+    for (int step = 0; step < every; ++step) {
+      driver.stage()->playMC();
+      driver.step();
+    }
   }
+  for (const auto& [place, least] : nearest)
+    EXPECT_LE(std::reduce(least.begin(), least.end()) / (3.0 * double(least.size())), tolerance) << place;
 }
 
 std::vector<int> puzzleStages() {
