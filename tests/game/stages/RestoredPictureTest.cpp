@@ -48,11 +48,11 @@ using RestoredPicture = testing::TestWithParam<int>;
 
 // The picture catches idle life at one moment, the stage at another: a sign turning, fish circling a pool, each on a
 // loop of its own. So the stage is watched for as long as the longest loop, and each pixel counts as near as it came to
-// the picture; the measure is their mean, per channel, from 0 to 255. The most seen is 1.1, at the hopping children of
-// the burger shop; a place left as the run-down picture has it differs by 3.8 (the burger counter) or more.
+// the picture; the measure is their mean, per channel, from 0 to 255. Watched on every third frame, the most seen
+// is 1.5, at the circus; a place left as the run-down picture has it differs by 3.8 (the burger counter) or more.
 TEST_P(RestoredPicture, ShowsEveryPlaceWhereAnItemWentAsTheClearedStageDoes) {
   constexpr double tolerance = 2.5;
-  constexpr int watchedFrames = 240, every = 2;
+  constexpr int watchedFrames = 240, every = 3;
   const int no = GetParam();
   drive::Driver driver;
   const auto places =
