@@ -1,6 +1,7 @@
 #include "game/stages/Stages.h"
 
 #include "game/stages/Stage1.h"
+#include "game/stages/Stage10.h"
 #include "game/stages/Stage11.h"
 #include "game/stages/Stage2.h"
 #include "game/stages/Stage3.h"
@@ -9,6 +10,7 @@
 #include "game/stages/Stage6.h"
 #include "game/stages/Stage7.h"
 #include "game/stages/Stage8.h"
+#include "game/stages/Stage9.h"
 
 #include <cassert>
 
@@ -31,7 +33,7 @@ std::map<int, Factory> registry() {
 }
 
 const std::map<int, Factory> stages =
-    registry<Stage1, Stage2, Stage3, Stage4, Stage5, Stage6, Stage7, Stage8, Stage11>();
+    registry<Stage1, Stage2, Stage3, Stage4, Stage5, Stage6, Stage7, Stage8, Stage9, Stage10, Stage11>();
 
 } // namespace
 

@@ -24,6 +24,8 @@ inline constexpr StageNumbers builtStages[] = {
     {6, 6},   // flower shop
     {7, 7},   // circus
     {8, 12},  // convenience store
+    {9, 18},  // post office
+    {10, 15}, // power station
     {11, 11}, // festival
 };
 
