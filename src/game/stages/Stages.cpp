@@ -1,6 +1,7 @@
 #include "game/stages/Stages.h"
 
 #include "game/stages/Stage1.h"
+#include "game/stages/Stage13.h"
 #include "game/stages/Stage2.h"
 #include "game/stages/Stage3.h"
 #include "game/stages/Stage4.h"
@@ -29,7 +30,8 @@ std::map<int, Factory> registry() {
   return stages;
 }
 
-const std::map<int, Factory> stages = registry<Stage1, Stage2, Stage3, Stage4, Stage5, Stage6, Stage7, Stage8>();
+const std::map<int, Factory> stages =
+    registry<Stage1, Stage2, Stage3, Stage4, Stage5, Stage6, Stage7, Stage8, Stage13>();
 
 } // namespace
 

@@ -24,6 +24,7 @@ inline constexpr StageNumbers builtStages[] = {
     {6, 6},  // flower shop
     {7, 7},  // circus
     {8, 12}, // convenience store
+    {13, 2}, // bakery
 };
 
 constexpr bool eachNumberOnce() {
