@@ -92,7 +92,8 @@ void tour(drive::Driver& driver, const std::function<void(const std::string&, do
   constexpr int lookAround = 120;
   driver.runUntil([&] { return driver.state().scene == "StageSelectScene"; }, "the title to end");
   driver.step(lookAround);
-  for (int stageNo = 1; game::stageExists(stageNo); ++stageNo) {
+  for (int stageNo = 1; stageNo <= game::finalStageNo; ++stageNo) {
+    if (!game::stageExists(stageNo)) continue;
     const std::string name = "tests/walkthroughs/stage" + std::to_string(stageNo) + ".txt";
     std::ifstream script(name);
     if (!script) throw std::runtime_error(name + ": cannot be read");
@@ -193,6 +194,47 @@ void drawnTour(benchmark::State& state) {
 }
 MEASUREMENT(drawnTour);
 
+// The final stage scales the 48 pictures of the places as it starts, and shows a new one every few seconds.
+void finalStage(benchmark::State& state) {
+  const auto window = desktop::Window::offscreen(screen.screenWidth, screen.screenHeight);
+  malloc_trim(0);
+  const double emptyWindow = residentMegabytes();
+  for (auto _ : state) {
+    drive::Driver driver;
+    Worst* counting = nullptr;
+    Worst start, quiz, memory;
+    Stopwatch::time_point began;
+    int frame = 0;
+    const auto begin = driver.onFrameBegin.connect([&] { began = Stopwatch::now(); });
+    const auto end = driver.onFrameEnd.connect([&] {
+      const double running = millisecondsSince(began);
+      const double drawn = running + timeToDraw(*window, [&] { window->draw(driver.host()); });
+      ++frame;
+      if (!counting) return;
+      counting->add(drawn, "frame " + std::to_string(frame) + ", " + std::to_string(int(running)) +
+                               " ms of it before drawing");
+      memory.add(residentMegabytes() - emptyWindow, "");
+    });
+    // What the stage select shows is uploaded by then, so that only the switch to the stage is measured.
+    driver.runUntil([&] { return driver.state().scene == "StageSelectScene"; }, "the title to end");
+    driver.step(48);
+    counting = &start;
+    const std::string name = "tests/walkthroughs/stage25.txt";
+    std::ifstream script(name);
+    std::string line;
+    std::getline(script, line); // the comment
+    std::getline(script, line); // enter 25
+    driver.enter(game::finalStageNo);
+    counting = &quiz;
+    std::ostringstream answers;
+    drive::runScript(driver, script, name, answers);
+    measured(state, "sceneStartMs", start.value, "final stage's start, " + start.where, 100, "ms");
+    measured(state, "otherFrameMs", quiz.value, "final stage's other frame, " + quiz.where, 42, "ms");
+    measured(state, "peakMB", memory.value, "memory in the final stage", 150, "MB");
+  }
+}
+MEASUREMENT(finalStage);
+
 void frameWithoutDrawing(benchmark::State& state) {
   for (auto _ : state) {
     drive::Driver driver;
@@ -241,7 +283,9 @@ void bakedSize(benchmark::State& state) {
     bake::Sources sources("assets");
     double stages = 0;
     int count = 0;
-    for (int stageNo = 1; game::stageExists(stageNo); ++stageNo, ++count) {
+    for (int stageNo = 1; stageNo <= game::finalStageNo; ++stageNo) {
+      if (!game::stageExists(stageNo)) continue;
+      ++count;
       const std::string set = "stage" + std::to_string(stageNo);
       stages += megabytesIn(baked / "clips" / (set + ".clips"));
       for (const bake::Value& picture : sources.clipFile(set)["pictures"].keys())

@@ -79,8 +79,11 @@ void Inventory::onItemBoxButtonDown(int no) {
   if (dragging() || !arrived(no)) return;
   catchNo = no;
   Slot& slot = slotAt(no);
-  if (slot.flyIn.arrived()) slot.flyIn.land(slot.box);
-  if (slot.flyIn2.arrived()) slot.flyIn2.land(slot.box);
+  // Whatever has arrived settles at once, this item and any other, so that only the item in hand draws the eye.
+  for (Slot& each : slots_) {
+    if (each.flyIn.arrived()) each.flyIn.land(each.box);
+    if (each.flyIn2.arrived()) each.flyIn2.land(each.box);
+  }
   if (lookInMotion(slot.box.itemNo) == ItemPicture::Look::Second)
     slot.ghost.change2(slot.box.stageNo, slot.box.itemNo);
   else

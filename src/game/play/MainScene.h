@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/play/Finale.h"
 #include "game/play/Inventory.h"
 #include "game/play/StageBase.h"
 #include "game/play/StageOverlays.h"
@@ -30,6 +31,7 @@ public:
   void emptySlot(int slot) override { inventory_.emptySlot(slot); }
   TutorialProgress& tutorialProgress() override { return tutorial_; }
   StageOverlays& overlays() override { return overlays_; }
+  Finale& finale() override { return finale_; }
   engine::SymbolPtr symbol(std::string_view name) override { return main.runtime.library.symbol(name); }
   void playSE(std::string_view name) override;
 
@@ -78,6 +80,7 @@ private:
   Tutorial tutorial_{main, *this};
   SampleWindow sample_{main, *this};
   StageOverlays overlays_{main, *this, *this};
+  Finale finale_{main};
 };
 
 } // namespace game

@@ -1,6 +1,7 @@
 #include "game/play/StageRecord.h"
 
 #include "game/Main.h"
+#include "game/common/StageCount.h"
 #include "game/save/MySqlLite.h"
 #include "game/shell/Pro.h"
 
@@ -28,6 +29,13 @@ void recordClear(Main& main, int stageNo) {
 
   main.so->data[SaveKey::stageSelectSaveDataVec] = states;
   main.so->data[SaveKey::stageNewClearVec] = newClears;
+  main.so->flush();
+}
+
+void recordFinalClear(Main& main, const std::shared_ptr<std::vector<int>>& states) {
+  main.pro->setOneStageClear(true);
+  if (int& state = states->at(size_t(finalStageNo)); state == STAGE_STATE_PLAYED) state = STAGE_STATE_CLEAR_PENDING;
+  main.so->data[SaveKey::stageSelectSaveDataVec] = states;
   main.so->flush();
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+#include <vector>
+
 namespace game {
 
 class Main;
@@ -10,5 +13,7 @@ class Main;
 void recordEntry(Main& main, int stageNo);
 /// A first clear also opens the lowest stage that is still locked.
 void recordClear(Main& main, int stageNo);
+/// The final stage opens nothing and reveals nothing: only its own state goes from played to cleared.
+void recordFinalClear(Main& main, const std::shared_ptr<std::vector<int>>& states);
 
 } // namespace game

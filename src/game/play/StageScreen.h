@@ -7,6 +7,7 @@
 
 namespace game {
 
+class Finale;
 class StageOverlays;
 
 enum TutorialEvent {
@@ -49,6 +50,8 @@ public:
   virtual TutorialProgress& tutorialProgress() = 0;
   /// For the final stage, which shows and opens the back menu and its result screens itself.
   virtual StageOverlays& overlays() = 0;
+  /// What else the final stage needs, which fills the display and ends its visit itself.
+  virtual Finale& finale() = 0;
   /// A drawing of the stage's clip file, by its symbol name.
   virtual engine::SymbolPtr symbol(std::string_view name) = 0;
   virtual void playSE(std::string_view name) = 0;

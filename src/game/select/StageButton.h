@@ -1,7 +1,7 @@
 #pragma once
 
+#include "game/common/StageFace.h"
 #include "game/select/Progress.h"
-#include "game/select/StageFace.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "game/select/StageKakunin.h"
 
 #include "engine/TextField.h"
-#include "game/select/StageFace.h"
+#include "game/common/StageFace.h"
 
 namespace game {
 namespace {

@@ -1,14 +1,18 @@
 #include "game/stages/Stages.h"
 
 #include "game/stages/Stage1.h"
+#include "game/stages/Stage10.h"
+#include "game/stages/Stage11.h"
 #include "game/stages/Stage13.h"
 #include "game/stages/Stage2.h"
+#include "game/stages/Stage25.h"
 #include "game/stages/Stage3.h"
 #include "game/stages/Stage4.h"
 #include "game/stages/Stage5.h"
 #include "game/stages/Stage6.h"
 #include "game/stages/Stage7.h"
 #include "game/stages/Stage8.h"
+#include "game/stages/Stage9.h"
 
 #include <cassert>
 
@@ -30,8 +34,8 @@ std::map<int, Factory> registry() {
   return stages;
 }
 
-const std::map<int, Factory> stages =
-    registry<Stage1, Stage2, Stage3, Stage4, Stage5, Stage6, Stage7, Stage8, Stage13>();
+const std::map<int, Factory> stages = registry<Stage1, Stage2, Stage3, Stage4, Stage5, Stage6, Stage7, Stage8, Stage9,
+                                               Stage10, Stage11, Stage13, Stage25>();
 
 } // namespace
 

@@ -16,15 +16,19 @@ struct StageNumbers {
 
 /// The stages that have been built.
 inline constexpr StageNumbers builtStages[] = {
-    {1, 10}, // coffee shop
-    {2, 1},  // burger shop
-    {3, 5},  // petrol station
-    {4, 3},  // Santa's house
-    {5, 8},  // game arcade
-    {6, 6},  // flower shop
-    {7, 7},  // circus
-    {8, 12}, // convenience store
-    {13, 2}, // bakery
+    {1, 10},  // coffee shop
+    {2, 1},   // burger shop
+    {3, 5},   // petrol station
+    {4, 3},   // Santa's house
+    {5, 8},   // game arcade
+    {6, 6},   // flower shop
+    {7, 7},   // circus
+    {8, 12},  // convenience store
+    {9, 18},  // post office
+    {10, 15}, // power station
+    {11, 11}, // festival
+    {13, 2},  // bakery
+    {25, 25}, // the photo quiz
 };
 
 constexpr bool eachNumberOnce() {

@@ -129,6 +129,19 @@ TEST_F(Inventory, APressOnAnItemThatIsStillLandingDragsIt) {
   EXPECT_EQ(slots()[0], 0);
 }
 
+TEST_F(Inventory, APressSettlesEveryItemThatHasArrivedSoThatOnlyTheOneInHandShines) {
+  pick(treeChair);
+  step(60);
+  pick(1);
+  step(24);
+  ASSERT_TRUE(clip("itemAnimation2").visible()) << "the second item is still landing";
+  down(slotPoint(1));
+  ASSERT_TRUE(dragging());
+  EXPECT_FALSE(clip("itemAnimation2").visible());
+  EXPECT_TRUE(stageScreen().inventory().landed(2));
+  up(slotPoint(1));
+}
+
 TEST_F(Inventory, ThePlaceLightsJustWhereItWouldTakeTheItem) {
   fetch(1, 1);
   sounds();

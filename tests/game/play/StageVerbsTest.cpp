@@ -39,6 +39,7 @@ struct FakeScreen : game::StageScreen {
   void emptySlot(int slot) override { freed.push_back(slot); }
   game::TutorialProgress& tutorialProgress() override { return tutorial; }
   game::StageOverlays& overlays() override { throw std::logic_error("a yard has no overlays"); }
+  game::Finale& finale() override { throw std::logic_error("a yard is no finale"); }
   engine::SymbolPtr symbol(std::string_view name) override { return clips.symbol(name); }
   void playSE(std::string_view name) override { sounds.emplace_back(name); }
 

@@ -1,4 +1,5 @@
 #include "game/play/StageScreen.h"
+#include "support/Quiz.h"
 #include "support/SelectGame.h"
 
 #include <gtest/gtest.h>
@@ -71,6 +72,31 @@ TEST(WholeLoop, AFirstClearByTapsAloneIsStillThereAfterARestart) {
   tapUntilSceneIsLeft(restarted, "stageKakunin.kakunin1_2.yesButton");
   awaitScene(restarted, "MainScene");
   EXPECT_EQ(restarted.state().stage, 1);
+}
+
+TEST(WholeLoop, TheFinalTileLeadsToTheQuizWhoseClearTheStageSelectThenShows) {
+  const std::string allCleared(24, '5'), allShown(24, '2');
+  SelectGame game;
+  game.open({.states = allCleared + "2", .reveals = allShown, .lastStage = 24});
+  game.turnTo(7);
+  game.tap(game.finalTile);
+  tapUntilSceneIsLeft(game, "stageKakunin.kakunin1_2.yesButton");
+  awaitScene(game, "MainScene");
+  ASSERT_EQ(game.state().stage, 25);
+
+  support::Quiz quiz(game);
+  quiz.play(support::Quiz::rightUpTo(24));
+  quiz.awaitResult();
+  EXPECT_EQ(game.state().overlays, Names{"allClearMC"});
+  tapUntilSceneIsLeft(game, "stage.allClearMC.titleButton");
+  awaitScene(game, "TitleScene");
+  tapUntilSceneIsLeft(game, "startButton");
+  awaitScene(game, "StageSelectScene");
+  EXPECT_EQ(game.states(), allCleared + "4");
+  game.settle();
+  EXPECT_EQ(game.page(), 7);
+  EXPECT_EQ(game.states(), allCleared + "5");
+  game.runUntil([&] { return game.clip(game.finalTile + ".clearTrophy").atEnd(); }, "the trophy");
 }
 
 } // namespace

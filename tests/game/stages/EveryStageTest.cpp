@@ -95,13 +95,17 @@ std::vector<std::string> linesOf(const fs::path& file) {
 
 using Walkthrough = testing::TestWithParam<std::string>;
 
-TEST_P(Walkthrough, EndsOnTheClearScreenWithFiveGoods) {
+TEST_P(Walkthrough, EndsOnTheClearScreen) {
   const drive::State state = play(GetParam()).end;
-  EXPECT_EQ(state.stars, 5);
-  EXPECT_THAT(state.overlays, testing::ElementsAre("clearMC"));
   if (GetParam().starts_with("stage")) {
     EXPECT_EQ("stage" + std::to_string(state.stage.value_or(0)), GetParam());
   }
+  if (state.stage == game::finalStageNo) {
+    EXPECT_THAT(state.overlays, testing::ElementsAre("allClearMC"));
+    return;
+  }
+  EXPECT_EQ(state.stars, 5);
+  EXPECT_THAT(state.overlays, testing::ElementsAre("clearMC"));
 }
 
 // The same input and seed give the same run, so that a walkthrough can pin what it shows and sounds.

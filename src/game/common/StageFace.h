@@ -3,7 +3,7 @@
 #include "engine/Clip.h"
 #include "engine/Image.h"
 
-// What the tiles and the confirmation card show of a stage.
+// What the tiles, the confirmation card and the final stage show of a stage.
 namespace game {
 
 using engine::Clip;

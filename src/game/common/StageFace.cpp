@@ -1,4 +1,4 @@
-#include "game/select/StageFace.h"
+#include "game/common/StageFace.h"
 
 #include "engine/Bitmap.h"
 #include "game/Main.h"
