@@ -19,6 +19,8 @@ public:
   /// Draws `source` of the image; `toCanvas` maps the image's pixels.
   void drawImage(const ImagePtr& image, PixelRect source, const Matrix& toCanvas, const ColorTransform& color);
   void fill(const Rect& area, const Matrix& toCanvas, const ColorTransform& color);
+  /// A round-ended band of `width` through the points, tinted white.
+  void stroke(const std::vector<Point>& points, double width, const Matrix& toCanvas, const ColorTransform& color);
   /// Keeps what `paint` draws inside `area`.
   void clipped(PixelRect area, const Painter& paint);
   /// Keeps what `paint` draws inside `area` and inside what `paintMask` draws.
@@ -40,6 +42,7 @@ protected:
 private:
   int usualLevel_ = 0;
   ImagePtr white_ = Image::filled(1, 1, 0xffffffff);
+  ImagePtr dot_, band_; ///< what strokes are made of, at the first stroke
 };
 
 } // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/Clip.h"
 
 #include "engine/Bitmap.h"
+#include "engine/Line.h"
 #include "engine/TextField.h"
 
 #include <cassert>
@@ -18,7 +19,8 @@ SymbolPtr emptySymbol() {
 
 Clip::Clip() : symbol_(emptySymbol()) {}
 
-Clip::Clip(SymbolPtr symbol) : symbol_(std::move(symbol)), animated_(symbol_->frames > 1) {
+Clip::Clip(SymbolPtr symbol)
+    : symbol_(std::move(symbol)), glideStep_(symbol_->glide.size()), animated_(symbol_->frames > 1) {
   for (const Layer& layer : symbol_->layers) {
     const auto& child = layers_.emplace_back(instantiate(layer));
     child->name_ = layer.name;
@@ -54,6 +56,8 @@ std::shared_ptr<DisplayObject> Clip::instantiate(const Layer& layer) const {
     return std::make_shared<Box>(layer.box, layer.color);
   case Layer::Kind::Text:
     return std::make_shared<TextField>(set.typeface, layer.style, layer.box, layer.text);
+  case Layer::Kind::Line:
+    return std::make_shared<Line>(layer.line);
   case Layer::Kind::Clip:
     break;
   }
@@ -81,12 +85,48 @@ void Clip::jump(int frame, bool thenPlay) {
   playing_ = thenPlay;
   frame = std::clamp(frame, 1, totalFrames());
   if (frame == frame_) return;
+  if (!symbol_->glide.empty()) {
+    noteGlideStart(frame);
+    glideStep_ = 0;
+  }
   frame_ = frame;
   scriptWaiting_ = true;
   runWaitingScript();
 }
 
+std::optional<double> Clip::glideProgress() const {
+  if (glideStep_ < symbol_->glide.size()) return glideStep_ == 0 ? 0 : symbol_->glide[glideStep_ - 1];
+  if (timeline_ && layer_->followsFrom != 0) return timeline_->glideProgress();
+  return std::nullopt;
+}
+
+void Clip::noteGlideStart(int frame) {
+  for (const auto& layer : layers_) {
+    Pose& from = layer->glidesFrom_ = layer->timelinePose();
+    const Pose& to = layer->layer_->poseAt(frame);
+    if (!layer->layer_->arrival.empty() && to.shown && !from.shown) {
+      const Pose& arrival = layer->layer_->arrival.front();
+      from = {to.x + arrival.x,
+              to.y + arrival.y,
+              to.scaleX * arrival.scaleX,
+              to.scaleY * arrival.scaleY,
+              to.rotation + arrival.rotation,
+              to.alpha * arrival.alpha,
+              true};
+    }
+    if (Clip* follower = layer->asClip(); follower && layer->layer_->followsFrom != 0)
+      follower->noteGlideStart(std::max(frame - layer->layer_->followsFrom, 0) % follower->totalFrames() + 1);
+  }
+}
+
+void Clip::endGlides() {
+  glideStep_ = symbol_->glide.size();
+  for (const auto& child : children_)
+    if (Clip* clip = child->asClip()) clip->endGlides();
+}
+
 void Clip::advance(std::vector<std::shared_ptr<Clip>>& withScripts) {
+  if (!held_ && glideStep_ < symbol_->glide.size()) ++glideStep_;
   if (playing_ && !held_ && totalFrames() > 1) {
     frame_ = frame_ % totalFrames() + 1;
     scriptWaiting_ = symbol_->scripts.contains(frame_);

@@ -37,6 +37,10 @@ public:
   /// A held clip does not advance; all else about it, and its children, goes on.
   void setHeld(bool held) { held_ = held; }
   bool held() const { return held_; }
+  /// How far its layers have come since a jump, from 0 to 1, while they glide; also for the followers of such a clip.
+  std::optional<double> glideProgress() const;
+  /// Puts every layer below this clip where its frame has it.
+  void endGlides();
 
   // Named children, by a path such as "menu1.yesButton". Those from the timeline live as long as this clip does and
   // are found even after they were removed, so references to them are safe to keep.
@@ -85,6 +89,8 @@ private:
   template <class T>
   T& require(std::string_view path, const char* kind) const;
   void jump(int frame, bool thenPlay);
+  /// Notes where the layers stand, of this clip and of those that follow its timeline, before a jump to `frame`.
+  void noteGlideStart(int frame);
   void run(const Command& command);
   void watch(Clip& animatedChild);
   bool hitAreaCovers(Point onDisplay) const;
@@ -97,6 +103,7 @@ private:
   std::vector<Clip*> animatedChildren_;
   std::weak_ptr<DisplayObject> hitArea_;
   int frame_ = 1;
+  size_t glideStep_ = 0; ///< frames since the last jump, while below the length of the symbol's glide
   bool animated_ = false;
   bool playing_ = true;
   bool held_ = false;

@@ -19,14 +19,17 @@ void fields(auto& io, PixelRect& r) { io(r.x, r.y, r.width, r.height); }
 void fields(auto& io, Pose& p) { io(p.x, p.y, p.scaleX, p.scaleY, p.rotation, p.alpha, p.shown); }
 void fields(auto& io, Drawing& d) { io(d.page, d.source, d.bounds); }
 void fields(auto& io, Command& c) { io(c.verb, c.target, c.frame, c.position); }
-void fields(auto& io, Symbol& s) { io(s.name, s.frames, s.labels, s.scripts, s.layers); }
+void fields(auto& io, Symbol& s) { io(s.name, s.frames, s.labels, s.scripts, s.layers, s.glide); }
 void fields(auto& io, PackedImage& p) { io(p.width, p.height, p.density, p.runs); }
 void fields(auto& io, ClipSet& s) { io(s.symbols, s.exports, s.drawings, s.pages); }
 void fields(auto& io, TextStyle& s) {
   io(s.size, s.color, s.align, s.middle, s.wrap, s.lineHeight, s.outline, s.outlineColor);
 }
+void fields(auto& io, LineStyle::End& e) { io(e.path, e.at); }
+void fields(auto& io, LineStyle& s) { io(s.from, s.to, s.width, s.sag, s.length, s.outline, s.color, s.outlineColor); }
 void fields(auto& io, Layer& l) {
-  io(l.kind, l.name, l.content, l.box, l.color, l.text, l.style, l.poses, l.followsFrom, l.isGroup, l.isMask, l.mask);
+  io(l.kind, l.name, l.content, l.box, l.color, l.text, l.style, l.line, l.poses, l.followsFrom, l.isGroup, l.isMask,
+     l.mask, l.arrival);
 }
 
 /// Four lanes, which the processor works on side by side: that nearly pays for the unpacking.

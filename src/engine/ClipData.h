@@ -30,6 +30,23 @@ struct TextStyle {
   Color outlineColor = 0xff000000;
 };
 
+/// A rope, hose or cable between two points that may move. It hangs down its own y axis.
+struct LineStyle {
+  /// A path of named children beside the line, whose origin it is tied to; if empty, `at` in the line's coordinates.
+  struct End {
+    std::string path;
+    Point at;
+  };
+
+  End from, to;
+  double width = 5;
+  double sag = 0;    ///< how far the middle hangs below the straight way
+  double length = 0; ///< if not 0, it sags as much more as a line this long would, and is straight once stretched
+  double outline = 2.5;
+  Color color = 0xff8d8a93;
+  Color outlineColor = 0xff4a3328;
+};
+
 /// One step of a frame script.
 struct Command {
   enum class Verb { Play, Stop, Show, Hide, HitArea, Remove, MoveTo };
@@ -42,7 +59,7 @@ struct Command {
 
 /// One child on a symbol's timeline.
 struct Layer {
-  enum class Kind { Drawing, Box, Text, Clip };
+  enum class Kind { Drawing, Box, Text, Clip, Line };
 
   Kind kind = Kind::Drawing;
   std::string name;
@@ -51,11 +68,15 @@ struct Layer {
   Color color = 0; ///< of a box
   std::string text;
   TextStyle style;
+  LineStyle line;
   std::vector<Pose> poses; ///< one for each frame, or one for all
   int followsFrom = 0;     ///< if not 0, the clip has no playhead: its frame 1 falls on this frame of its parent
   bool isGroup = false;    ///< its named children count as its parent's
   bool isMask = false;
   int mask = -1; ///< the sibling that masks it from the start
+  /// None, or where it glides in from when a jump of its clip brings it into view: moved by x, y and rotation, and
+  /// scaled by scaleX, scaleY and alpha, from where it will stand.
+  std::vector<Pose> arrival;
 
   const Pose& poseAt(int frame) const { return poses[poses.size() == 1 ? 0 : size_t(frame - 1)]; }
 };
@@ -66,6 +87,8 @@ struct Symbol {
   std::map<std::string, int, std::less<>> labels;
   std::map<int, std::vector<Command>> scripts;
   std::vector<Layer> layers; ///< back to front
+  /// After a jump the layers glide from where they stood: how far they have come after each frame, up to 1.
+  std::vector<double> glide;
   const ClipSet* set = nullptr;
 };
 

@@ -18,10 +18,21 @@ void DisplayObject::removeFromParent() {
   if (parent_) parent_->removeChild(*this);
 }
 
+Pose DisplayObject::timelinePose() const {
+  const Pose& keyed = layer_->poseAt(timeline_->currentFrame());
+  const auto progress = timeline_->glideProgress();
+  if (!progress) return keyed;
+  // What the new frame shows or hides, it does at once.
+  Pose between = keyed;
+  for (const auto property : {&Pose::x, &Pose::y, &Pose::scaleX, &Pose::scaleY, &Pose::rotation, &Pose::alpha})
+    between.*property = std::lerp(glidesFrom_.*property, keyed.*property, *progress);
+  return between;
+}
+
 Pose DisplayObject::pose() const {
   Pose pose = pose_;
   if (timeline_) {
-    const Pose& keyed = layer_->poseAt(timeline_->currentFrame());
+    const Pose keyed = timelinePose();
     if (!placedByCode_) pose = keyed;
     pose.alpha = keyed.alpha;
     pose.shown = keyed.shown;

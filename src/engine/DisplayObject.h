@@ -99,6 +99,8 @@ protected:
 private:
   friend class Clip;
   Pose& placed();
+  /// Where the timeline puts it now, on the way there if its clip is gliding.
+  Pose timelinePose() const;
   bool appears() const;
   bool maskAdmits(Point onDisplay) const { return !mask_ || mask_->covers(onDisplay); }
 
@@ -107,6 +109,7 @@ private:
   const Clip* timeline_ = nullptr; ///< the clip whose layer this is
   const Layer* layer_ = nullptr;
   Pose pose_;
+  Pose glidesFrom_; ///< where it stood when its clip last jumped, if that clip glides
   std::optional<double> alpha_;
   std::unique_ptr<ColorTransform> colorTransform_;
   DisplayObject* mask_ = nullptr;

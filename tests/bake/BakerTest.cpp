@@ -1,3 +1,4 @@
+#include "engine/Line.h"
 #include "support/TestClips.h"
 
 #include <gmock/gmock.h>
@@ -62,14 +63,21 @@ TEST(Baker, ABorrowedDrawingKeepsThePartsOfItsOwnFile) {
 
 TEST(Baker, PosesLoopOrLeadOnAndActsFollowTheParent) {
   TestClips clips(R"(
-export: [Figure, Route]
+export: [Figure, Route, Painted]
 blob:
   params: {tint: "#f00"}
   repertoire:
     rest: {clip: wobble}
     blush: {clip: wobble, with: {tint: "#00f"}}
 wobble: {frames: 2, layers: [{art: disc, color: $tint, path: {1: [50, 50], 2: [150, 50]}}]}
-Figure: {from: blob, poses: {stay: rest, shy: {pose: blush, frames: 3, then: stay}, end: {pose: rest, start: 17, then: stop}}}
+Figure:
+  from: blob
+  poses:
+    stay: rest
+    shy: {pose: blush, frames: 3, then: stay}
+    end: {pose: rest, start: 17, then: stop}
+    own: {layers: [{art: disc, color: $tint, at: [50, 150]}], start: 20}
+Painted: {from: blob, with: {tint: "#0f0"}, poses: {only: {layers: [{art: disc, color: $tint}]}}}
 Route: {frames: 9, layers: [{clip: blob, y: 100, acts: {1: rest, 4: blush, 8: ~}}]}
 )");
   Clip &figure = clips.add("Figure"), &route = clips.add("Route");
@@ -85,6 +93,10 @@ Route: {frames: 9, layers: [{clip: blob, y: 100, acts: {1: rest, 4: blush, 8: ~}
     route.stopAt(frame);
     EXPECT_EQ(clips.picture()->pixel(x, 150), color) << frame;
   }
+  figure.stopAt("own");
+  clips.add("Painted").moveTo({150, 150});
+  EXPECT_EQ(clips.picture()->pixel(50, 150), 0xffff0000) << "a pose written in place sees the costume";
+  EXPECT_EQ(clips.picture()->pixel(150, 150), 0xff00ff00);
 }
 
 TEST(Baker, PicturesAreDrawnFromClipsAfterTheirSetup) {
@@ -121,6 +133,9 @@ TEST(Baker, AMistakeInAClipFileIsReportedWithFileLineAndName) {
       {"scripts: {2: hitArea dummy}", "dummy"},
       {"scripts: {2: dance}", "dance"},
       {"frames: 4", "given twice"},
+      {"glide: {frames: 0}", "glide"},
+      {"layers: [{art: disc, arrive: fall}]", "fall"},
+      {"layers: [{line: [disc]}]", "two ends"},
       {"layers: [{art: disc}}", ""}};
   for (const auto& [line, name] : mistakes)
     EXPECT_THAT(
@@ -141,4 +156,102 @@ TEST(Baker, AMistakeInAnArtFileIsReportedWithFileLineAndName) {
     EXPECT_THAT([&] { TestClips("{export: [A], A: {layers: [{art: a}]}}", svg); },
                 ThrowsMessage<std::runtime_error>(AllOf(HasSubstr("test.svg:2:"), HasSubstr(name))));
   }
+}
+
+TEST(Baker, AJumpGlidesWhereTheClipSaysSoAndPlayingOnDoesNot) {
+  TestClips clips(R"(
+export: [Arm, Shelf]
+Arm:
+  frames: 3
+  stops: [1]
+  glide: {frames: 4, ease: linear}
+  layers:
+    - {name: hand, art: disc, keys: {1: {x: 0}, 2: {x: 40}, 3: {x: 80, alpha: 0.5}}}
+    - group: [{name: knob, art: disc, keys: {1: {y: 0}, 3: {y: 40}}}]
+Shelf:
+  frames: 2
+  stops: [1]
+  glide: land
+  layers:
+    - {name: cup, art: disc, at: [100, 100], shown: 2, arrive: drop}
+    - {name: saucer, art: disc, shown: 2}
+    - group: [{name: spoon, art: disc, at: [50, 50], shown: 2, arrive: {alpha: 0}}]
+pictures:
+  raised: {clip: Arm, view: [200, 200], setup: stop 3}
+)");
+  Clip& arm = clips.add("Arm");
+  Clip &hand = arm.child("hand"), &knob = arm.child("knob");
+  arm.stopAt(3);
+  EXPECT_TRUE(arm.at(3)) << "the frame changes at once";
+  std::vector<double> xs, ys;
+  for (int frame = 0; frame < 6; clips.step(), ++frame) {
+    xs.push_back(hand.x());
+    ys.push_back(knob.y());
+    arm.stopAt(3); // staying put does not start the glide again
+  }
+  EXPECT_THAT(xs, ElementsAre(0, 20, 40, 60, 80, 80));
+  EXPECT_THAT(ys, ElementsAre(0, 10, 20, 30, 40, 40)) << "a group glides with its clip";
+  EXPECT_EQ(hand.alpha(), 0.5);
+
+  clips.step();
+  arm.stopAt(1);
+  clips.step(2);
+  arm.setHeld(true);
+  clips.step(3);
+  EXPECT_EQ(hand.x(), 40) << "a held clip holds its glide";
+  arm.setHeld(false);
+  arm.stopAt(3);
+  clips.step();
+  EXPECT_EQ(hand.x(), 50) << "a second jump glides on from where the first had come";
+
+  arm.stopAt(1);
+  arm.endGlides();
+  EXPECT_EQ(hand.x(), 0);
+  arm.play();
+  clips.step();
+  EXPECT_EQ(hand.x(), 40) << "playing on moves at once";
+  Clip& cup = clips.add("Shelf").child("cup");
+  cup.parent()->stopAt(2);
+  EXPECT_EQ(cup.position(), (Point{100, 90})) << "what the jump shows drops in";
+  EXPECT_EQ(cup.scaleX(), 1.15);
+  EXPECT_EQ(cup.parent()->child("saucer").scaleX(), 1) << "only what says so arrives";
+  EXPECT_EQ(cup.parent()->child("spoon").alpha(), 0) << "also in a group";
+  clips.step(10);
+  EXPECT_EQ(cup.position(), (Point{100, 100}));
+  EXPECT_EQ(cup.scaleX(), 1);
+
+  const auto& raised = *clips.pictures.at("raised");
+  EXPECT_TRUE(raised.pixel(100, 140) != 0 && raised.pixel(100, 100) == 0) << "a picture shows the glide done";
+}
+
+TEST(Baker, ALineHangsBetweenItsEndsAndFollowsThem) {
+  TestClips clips(R"(
+export: [Rope]
+Rope:
+  frames: 2
+  stops: [1]
+  layers:
+    - {name: hook, x: -60}
+    - {name: hand, group: [], keys: {1: {x: 60}, 2: {x: 20}}}
+    - {name: rope, line: [hook, hand], length: 110, width: 6, color: "#f00", outline: 2, y: 0}
+    - {name: taut, line: [[-60, -60], [60, -60]], sag: 10, outline: 0}
+)");
+  Clip& rope = clips.add("Rope");
+  rope.moveTo({100, 100});
+  const auto& line = dynamic_cast<const engine::Line&>(*rope.find("rope"));
+  const auto middle = [&] { return line.points()[line.points().size() / 2]; };
+  EXPECT_EQ(middle().y, 0) << "stretched";
+  EXPECT_EQ(line.points().back(), (Point{60, 0}));
+
+  rope.stopAt(2);
+  EXPECT_EQ(line.points().back(), (Point{20, 0})) << "an end that moves takes the line along";
+  EXPECT_NEAR(middle().y, std::sqrt(3 * 80 * 30 / 8.0), 1e-9) << "slack, it hangs";
+  EXPECT_EQ(clips.picture()->pixel(80, 100 + int(middle().y)), 0xffff0000);
+  EXPECT_EQ(clips.picture()->pixel(80, 100 + int(middle().y) + 4) >> 24, 0xffu) << "with its outline";
+  EXPECT_NE(clips.hit(80, 100 + middle().y), "-");
+  EXPECT_EQ(clips.hit(80, 70), "-");
+  EXPECT_GT(clips.picture()->pixel(100, 50) >> 24, 0xf0u) << "a fixed line sags by its own";
+
+  EXPECT_THAT([] { TestClips("export: [A]\nA:\n  layers:\n    - {line: [a, nowhere]}\n    - {name: a}\n"); },
+              ThrowsMessage<std::runtime_error>(AllOf(HasSubstr("test.yaml:4:"), HasSubstr("nowhere"))));
 }

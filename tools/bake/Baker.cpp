@@ -64,6 +64,7 @@ std::map<std::string, engine::ImagePtr> Baker::bakePictures() {
     const Fields fields = pictureFields(picture);
     const auto clip =
         std::make_shared<engine::Clip>(engine::SymbolPtr(set, &set->symbols[size_t(symbols[pictures.size()])]));
+    clip->endGlides(); // the setup's jumps are seen done
     const Value view = get(fields, "view");
     const double zoom = get(fields, "zoom").numberOr(1);
     const Rect size = view ? view.rect() : Rect{};

@@ -11,10 +11,11 @@ using engine::Layer;
 using engine::Pose;
 using engine::Symbol;
 
-const std::string placeKeys = "name at x y scale scaleX scaleY rotate alpha flip shown mask isMask detail";
+const std::string placeKeys = "name at x y scale scaleX scaleY rotate alpha flip shown mask isMask detail arrive";
 const std::string motionKeys = "keys path wave spin ease pivot offset";
 const std::string contentKeys =
-    "art optional color fill box text size align width top outline outlineColor lineHeight clip with acts group sync";
+    "art optional color fill box text size align width top outline outlineColor lineHeight clip with acts group sync "
+    "line sag length";
 
 Fields only(const Fields& fields, std::string_view keys) {
   Fields chosen;
@@ -71,12 +72,32 @@ void setText(Layer& layer, const Fields& fields) {
                  .outlineColor = colorOf("outlineColor")};
 }
 
+/// Its ends are checked once the layers beside it are known.
+void setLine(Layer& layer, const Fields& fields) {
+  const Value ends = get(fields, "line");
+  const auto rows = ends.rows();
+  if (!ends.isList() || rows.size() != 2) ends.fail("a line runs between two ends: [child, child] or [[x, y], child]");
+  const auto endOf = [](const Value& end) {
+    return end.isList() ? engine::LineStyle::End{{}, end.point()} : engine::LineStyle::End{end.text(), {}};
+  };
+  engine::LineStyle& line = layer.line;
+  line.from = endOf(rows[0]);
+  line.to = endOf(rows[1]);
+  line.width = get(fields, "width").numberOr(line.width);
+  line.sag = get(fields, "sag").numberOr(line.sag);
+  line.length = get(fields, "length").numberOr(line.length);
+  line.outline = get(fields, "outline").numberOr(line.outline);
+  if (const Value color = get(fields, "color")) line.color = color.color();
+  if (const Value color = get(fields, "outlineColor")) line.outlineColor = color.color();
+  layer.kind = Layer::Kind::Line;
+}
+
 } // namespace
 
 const std::string Compiler::layerKeys =
     placeKeys + " " + motionKeys + " " + contentKeys + " " + std::string(clipKeys) + " each loop";
 
-Symbol sameTimeline(const Symbol& parent) { return {parent.name, parent.frames, parent.labels, {}, {}, nullptr}; }
+Symbol sameTimeline(const Symbol& parent) { return {parent.name, parent.frames, parent.labels, {}, {}, {}, nullptr}; }
 
 int Compiler::compileSymbol(const Value& name) {
   return compile(Definition::lookUp(sources_, name, {}, nullptr), {name, nullptr});
@@ -106,6 +127,7 @@ int Compiler::compile(const Definition& definition, const Context& context) {
   symbol.name = definition.name;
   symbol.frames = int(get(definition.fields, "frames").numberOr(1));
   if (symbol.frames < 1) definition.source.fail("'" + symbol.name + "' needs at least one frame");
+  if (const Value glide = get(definition.fields, "glide")) symbol.glide = glideOf(glide);
   symbol.layers = layOutPoses(symbol, definition, context);
   for (const Value& labels : definition.labels)
     for (const auto& [label, frame] : labels.entries()) symbol.labels[label.text()] = frameOf(frame, symbol);
@@ -145,7 +167,7 @@ void Compiler::addMarker(Symbol& symbol, const std::string& name, engine::Rect a
   Layer marker;
   marker.kind = Layer::Kind::Clip;
   marker.name = name;
-  marker.content = store({name, 1, {}, {}, {box}, nullptr});
+  marker.content = store({name, 1, {}, {}, {box}, {}, nullptr});
   marker.poses = {Pose{area.centre().x, area.centre().y}};
   symbol.layers.push_back(marker);
   auto& script = symbol.scripts[1];
@@ -154,7 +176,9 @@ void Compiler::addMarker(Symbol& symbol, const std::string& name, engine::Rect a
 
 void Compiler::addLayers(Symbol& symbol, const std::vector<Value>& layers, const Context& context) {
   std::vector<std::pair<size_t, Value>> masksByName;
+  std::vector<Value> lines;
   const auto add = [&](const Value& written, bool asMask) {
+    if (written["line"]) lines.push_back(written["line"]);
     checkKeys(written, layerKeys);
     Fields fields = written.fields();
     if (asMask) fields["isMask"] = written.reworded("true");
@@ -177,6 +201,10 @@ void Compiler::addLayers(Symbol& symbol, const std::vector<Value>& layers, const
         symbol.layers[index].mask = int(index + 1);
     }
 
+  for (const Value& line : lines)
+    for (const Value& end : line.rows())
+      if (!end.isList()) follow(symbol, end.text(), end, set_.symbols);
+
   for (const auto& [index, name] : masksByName) {
     const auto mask = int(std::ranges::find(symbol.layers, name.text(), &Layer::name) - symbol.layers.begin());
     if (mask == int(symbol.layers.size())) name.fail("no layer '" + name.text() + "' beside this one");
@@ -194,6 +222,7 @@ std::optional<Layer> Compiler::compileLayer(const Fields& fields, const Symbol& 
   Layer layer;
   if (const Value name = get(fields, "name")) layer.name = name.text();
   layer.isMask = get(fields, "isMask").flag();
+  if (const Value arrive = get(fields, "arrive")) layer.arrival = {arrivalOf(arrive)};
   // With `loop`, the motion runs on a timeline of its own, inside a clip that only stands in place.
   const bool loops = bool(get(fields, "loop"));
   layer.poses = posesOf(loops ? only(fields, placeKeys) : fields, parent);
@@ -209,14 +238,15 @@ std::optional<Layer> Compiler::compileLayer(const Fields& fields, const Symbol& 
 
 /// False if a parameter left the layer without content.
 bool Compiler::setContent(Layer& layer, const Fields& fields, const Symbol& parent, const Context& context) {
-  const Fields kinds = only(fields, "art box text group clip");
+  const Fields kinds = only(fields, "art box text group clip line");
   if (kinds.size() > 1 || (kinds.empty() && layer.name.empty() && !fields.contains("layers")))
-    context.source.fail("a layer needs one of art, box, text, group, clip or layers");
+    context.source.fail("a layer needs one of art, box, text, line, group, clip or layers");
   const auto [kind, value] = kinds.empty() ? Fields::value_type("clip", context.source) : *kinds.begin();
   if (!value) return false;
 
   if (kind == "art") return setDrawing(layer, fields, context);
   if (kind == "text") setText(layer, fields);
+  if (kind == "line") setLine(layer, fields);
   if (kind == "clip") setClip(layer, fields, parent, context);
   if (kind == "box") {
     layer.kind = Layer::Kind::Box;
@@ -263,7 +293,7 @@ bool Compiler::setWrapped(Layer& layer, const Fields& fields, const Context& con
   Symbol symbol = set_.symbols[size_t(compile(wrapper, context))];
 
   Fields content = only(fields, contentKeys + (loop ? " " + motionKeys : ""));
-  if (!ownsClipKeys) content.merge(only(fields, "frames labels scripts stops layers origin repertoire poses"));
+  if (!ownsClipKeys) content.merge(only(fields, "frames labels scripts stops layers origin repertoire poses glide"));
   const auto inner = compileLayer(content, symbol, context);
   if (!inner) return false;
   symbol.layers.insert(symbol.layers.begin(), *inner);

@@ -5,7 +5,7 @@
 namespace bake {
 
 /// The keys that describe a clip, as opposed to its place in its parent.
-constexpr std::string_view clipKeys = "frames labels scripts stops layers origin dummy dummy2 repertoire poses";
+constexpr std::string_view clipKeys = "frames labels scripts stops layers origin dummy dummy2 repertoire poses glide";
 
 /// A clip as written, with the templates that it is made from merged in.
 struct Definition {

@@ -13,12 +13,22 @@ void schedule(engine::Layer& pose, int first, int last, int frames) {
   for (int frame = 1; frame <= frames; ++frame) pose.poses[size_t(frame - 1)].shown = frame >= first && frame <= last;
 }
 
+/// The user's scope with the figure's costume over it, for what is written inside a pose.
+Scope costumed(Scope user, const Scope& costume) {
+  std::vector<const Binding*> bindings;
+  for (const Binding* binding = costume.get(); binding; binding = binding->outer.get()) bindings.push_back(binding);
+  for (auto binding = bindings.rbegin(); binding != bindings.rend(); ++binding)
+    user = bake::bind(std::move(user), (*binding)->name, (*binding)->value);
+  return user;
+}
+
 } // namespace
 
 /// The layer for a choice: a name from the repertoire, {pose: name, ...} with changes, or a layer of its own.
 Fields Compiler::choosePose(const Value& choice, const Definition& figure) const {
   if (choice.isMap()) checkKeys(choice, layerKeys + " pose start then");
-  Fields layer = choice.isMap() ? choice.fields() : Fields{{"pose", choice}};
+  Fields layer =
+      choice.isMap() ? choice.inScope(costumed(choice.scope(), figure.scope)).fields() : Fields{{"pose", choice}};
   const Value name = get(layer, "pose");
   if (!name) return layer;
   for (auto poses = figure.repertoire.rbegin(); poses != figure.repertoire.rend(); ++poses)

@@ -140,6 +140,32 @@ void applyShown(std::vector<Pose>& poses, const Value& shown, const Symbol& time
 
 } // namespace
 
+std::vector<double> glideOf(const Value& glide) {
+  const bool lands = !glide.isMap() && glide.text() == "land";
+  if (glide.isMap()) checkKeys(glide, "frames ease");
+  const Value frames = glide.isMap() ? glide["frames"] : glide;
+  const int length = lands ? 10 : int(frames.numberOr(0));
+  if (length < 1) glide.fail("a glide needs at least one frame, or is `land`");
+  const Easing easing = lands ? overshoot : easingOf(glide["ease"], nullptr);
+  std::vector<double> progress;
+  for (int frame = 1; frame <= length; ++frame) progress.push_back(easing(double(frame) / length));
+  return progress;
+}
+
+Pose arrivalOf(const Value& arrive) {
+  if (!arrive.isMap() && arrive.text() == "drop") return {0, -10, 1.15, 1.15};
+  if (!arrive.isMap()) arrive.fail("'" + arrive.text() + "' is neither `drop` nor {by: [x, y], scale: ...}");
+  checkKeys(arrive, "by scale scaleX scaleY rotate alpha");
+  const engine::Point by = arrive["by"] ? arrive["by"].point() : engine::Point{};
+  const double scale = arrive["scale"].numberOr(1);
+  return {by.x,
+          by.y,
+          arrive["scaleX"].numberOr(scale),
+          arrive["scaleY"].numberOr(scale),
+          arrive["rotate"].numberOr(0),
+          arrive["alpha"].numberOr(1)};
+}
+
 int frameOf(const Value& value, const Symbol& timeline) {
   const auto frame = int(std::lround(value.number([&](const std::string& word) -> std::optional<double> {
     if (word == "last") return timeline.frames;

@@ -14,18 +14,6 @@ const std::map<std::string, Verb> verbs = {
     {"play", Verb::Play},       {"stop", Verb::Stop},     {"show", Verb::Show},    {"hide", Verb::Hide},
     {"hitArea", Verb::HitArea}, {"remove", Verb::Remove}, {"moveTo", Verb::MoveTo}};
 
-/// The symbol at the end of the path; none for a text field.
-const Symbol* follow(const Symbol& start, const std::string& path, const Value& source,
-                     const std::vector<Symbol>& symbols) {
-  const Symbol* symbol = &start;
-  for (const std::string& name : split(path, '.')) {
-    const Layer* layer = symbol ? findLayer(*symbol, name, symbols) : nullptr;
-    if (!layer) source.fail("no child '" + path + "' in '" + start.name + "'");
-    symbol = layer->kind == Layer::Kind::Clip ? &symbols[size_t(layer->content)] : nullptr;
-  }
-  return symbol;
-}
-
 /// "VERB ARGUMENTS" or "tell CHILDREN VERB ARGUMENTS". Show, hide, remove and hitArea take children as arguments.
 std::vector<Command> parse(const std::string& sentence, const Symbol& symbol, const Value& source,
                            const std::vector<Symbol>& symbols) {
@@ -65,6 +53,17 @@ bool jumpsForEver(const Symbol& symbol, int frame, size_t depth) {
 }
 
 } // namespace
+
+const Symbol* follow(const Symbol& start, const std::string& path, const Value& source,
+                     const std::vector<Symbol>& symbols) {
+  const Symbol* symbol = &start;
+  for (const std::string& name : split(path, '.')) {
+    const Layer* layer = symbol ? findLayer(*symbol, name, symbols) : nullptr;
+    if (!layer) source.fail("no child '" + path + "' in '" + start.name + "'");
+    symbol = layer->kind == Layer::Kind::Clip ? &symbols[size_t(layer->content)] : nullptr;
+  }
+  return symbol;
+}
 
 const Layer* findLayer(const Symbol& symbol, const std::string& name, const std::vector<Symbol>& symbols) {
   for (const Layer& layer : symbol.layers) {

@@ -9,6 +9,10 @@ namespace bake {
 const engine::Layer* findLayer(const engine::Symbol& symbol, const std::string& name,
                                const std::vector<engine::Symbol>& symbols);
 
+/// The symbol at the end of a path such as `truck.dummy`; none for what is not a clip. Fails if there is no such child.
+const engine::Symbol* follow(const engine::Symbol& start, const std::string& path, const Value& source,
+                             const std::vector<engine::Symbol>& symbols);
+
 /// Adds commands, such as "hitArea dummy; play 2", to a frame, checking every child and label that they name.
 void addScript(engine::Symbol& symbol, int frame, const Value& script, const std::vector<engine::Symbol>& symbols);
 

@@ -6,7 +6,7 @@ namespace {
 /// Where a part of the wash is switched on.
 constexpr int mended = 3;
 
-enum HoseFrame { Unhooked = 3, Lifted, HalfOut, NearTank, InTank };
+enum HoseFrame { Unhooked = 3, Lifted, HalfOut, NearTank, InTank, HungUp };
 enum StaffFrame { Stays = 0, AtPump = 48, MidStep, AtTruck };
 
 /// One moment of the refuelling.
@@ -25,7 +25,7 @@ constexpr RefuellingCue refuelling[] = {
     {132, NearTank, MidStep, "walk2_2"},
     {144, HalfOut, AtPump, "walk2"},
     {156, Lifted},
-    {168, Unhooked},
+    {168, HungUp},
 };
 
 } // namespace

@@ -27,6 +27,7 @@ inline constexpr StageNumbers builtStages[] = {
     {9, 18},  // post office
     {10, 15}, // power station
     {11, 11}, // festival
+    {13, 2},  // bakery
     {25, 25}, // the photo quiz
 };
 
