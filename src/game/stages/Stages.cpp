@@ -3,6 +3,8 @@
 #include "game/stages/Stage1.h"
 #include "game/stages/Stage10.h"
 #include "game/stages/Stage11.h"
+#include "game/stages/Stage12.h"
+#include "game/stages/Stage13.h"
 #include "game/stages/Stage2.h"
 #include "game/stages/Stage25.h"
 #include "game/stages/Stage3.h"
@@ -33,8 +35,8 @@ std::map<int, Factory> registry() {
   return stages;
 }
 
-const std::map<int, Factory> stages =
-    registry<Stage1, Stage2, Stage3, Stage4, Stage5, Stage6, Stage7, Stage8, Stage9, Stage10, Stage11, Stage25>();
+const std::map<int, Factory> stages = registry<Stage1, Stage2, Stage3, Stage4, Stage5, Stage6, Stage7, Stage8, Stage9,
+                                               Stage10, Stage11, Stage12, Stage13, Stage25>();
 
 } // namespace
 

@@ -27,6 +27,8 @@ inline constexpr StageNumbers builtStages[] = {
     {9, 18},  // post office
     {10, 15}, // power station
     {11, 11}, // festival
+    {12, 4},  // candy shop
+    {13, 2},  // bakery
     {25, 25}, // the photo quiz
 };
 
