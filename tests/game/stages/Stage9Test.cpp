@@ -134,6 +134,15 @@ TEST_F(PostOffice, TheClerkHandsOverTheInkPadOnlyWhileHeWaits) {
   EXPECT_FALSE(clip("stage.mc9").takesInput());
 }
 
+TEST_F(PostOffice, TheWaitingClerkTakesATapFromHisCapToHisShoes) {
+  sendTheGirlHome();
+  awaitFrame("mc9", 96);
+  const engine::Point feet = find("stage.mc9.walk").displayPosition();
+  for (const double above : {84.0, 40.0, 2.0})
+    EXPECT_EQ(hit({feet.x, feet.y - above}), "stage.mc9") << above << " points above his feet";
+  EXPECT_NE(hit({feet.x, feet.y - 120}), "stage.mc9") << "but not the wall above him";
+}
+
 TEST_F(PostOffice, TheLeverThrowsAnyTimeButSendsOnlyTheBoysParcel) {
   for (int throwNo = 1; throwNo <= 2; ++throwNo) {
     sounds();
