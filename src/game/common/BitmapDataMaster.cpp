@@ -7,13 +7,13 @@ namespace game {
 BitmapDataMaster::BitmapDataMaster(Main& main) : library(main.runtime.library) {}
 
 engine::ImagePtr BitmapDataMaster::picture(const std::string& name) {
-  engine::ImagePtr& entry = cache[name];
+  engine::ImagePtr picture = cache[name].lock();
   try {
-    if (!entry) entry = library.picture(name);
+    if (!picture) cache[name] = picture = library.picture(name);
   } catch (const std::runtime_error&) {
     // The game is playable without a picture.
   }
-  return entry;
+  return picture;
 }
 
 } // namespace game

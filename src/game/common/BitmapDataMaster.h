@@ -6,7 +6,8 @@ namespace game {
 
 class Main;
 
-/// The stage and item pictures, each made once and then shared. A picture that is missing or damaged answers none.
+/// The stage and item pictures, shared while anybody holds them, so that a stage's pictures go with the stage. A
+/// picture that is missing or damaged answers none.
 class BitmapDataMaster {
 public:
   explicit BitmapDataMaster(Main& main);
@@ -28,7 +29,7 @@ private:
   engine::ImagePtr picture(const std::string& name);
 
   const engine::Library& library;
-  std::map<std::string, engine::ImagePtr> cache;
+  std::map<std::string, std::weak_ptr<const engine::Image>> cache;
 };
 
 } // namespace game
