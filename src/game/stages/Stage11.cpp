@@ -27,7 +27,7 @@ struct PonderCue {
 constexpr PonderCue pondering[] = {{24, "stay3"}, {36, "stay4"}, {48, "stay3"}, {60, "stay2"}, {72, "stay4"}};
 constexpr int ponderFor = 96;
 
-/// He walks off towards the lower left, by code, and is long out of sight when he is hidden.
+/// He walks off towards the lower left, by code, and has just left the picture when he is hidden.
 constexpr double walkOffX = -3, walkOffY = 1.5, walkedOff = 400;
 
 } // namespace
