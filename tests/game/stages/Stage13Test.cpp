@@ -83,6 +83,26 @@ TEST_F(Bakery, TheOrnamentsStandIsFreeOnlyOnceTheHenHasLeftIt) {
   EXPECT_TRUE(wanted(Ornament));
 }
 
+// The vane turns in the wind; a turn through edge-on left it zero wide, so it blinked out once a turn.
+TEST_F(Bakery, TheVaneNeverVanishesAsItTurns) {
+  press(HenClip);
+  awaitFrame("mc13", Cross);
+  rouseHen();
+  rouseHen();
+  press(HenClip);
+  awaitFrame("mc13", Walking);
+  place(pick(8), "stage.kazariPlace");
+  const engine::Clip& vane = clip("stage.kazariPlace");
+  const auto drawnWidth = [&] {
+    double widest = 0;
+    for (const auto& layer : vane.children())
+      if (layer->pose().shown && layer.get() != vane.hitArea()) widest = std::max(widest, layer->displayBounds().width);
+    return widest;
+  };
+  for (int frames = 0; frames < 2 * vane.totalFrames(); ++frames, step())
+    ASSERT_GT(drawnWidth(), 20) << "at frame " << vane.currentFrame();
+}
+
 TEST_F(Bakery, TheEggIsToBeHadOnlyOnceItHasFallen) {
   press(EggClip);
   EXPECT_FALSE(pointOn(find("stage.mc14")));
