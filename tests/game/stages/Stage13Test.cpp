@@ -103,6 +103,19 @@ TEST_F(Bakery, TheVaneNeverVanishesAsItTurns) {
     ASSERT_GT(drawnWidth(), 20) << "at frame " << vane.currentFrame();
 }
 
+// Players hold the egg up to his face and hands; his box used to reach only from his chest down.
+TEST_F(Bakery, TheFlourManTakesTheEggHeldUpToHisFace) {
+  openGate();
+  buildOven();
+  press(HenClip);
+  awaitFrame("mc14", 47);
+  pick(EggClip);
+  runUntil([&] { return wanted(Egg) && stageScreen().inventory().landed(1); }, "the flour man to wait for the egg");
+  const engine::Point feet = find("stage.eggStaff.staff").displayPosition();
+  EXPECT_FALSE(dragTo(1, {feet.x, feet.y - 220})) << "not the shop window above him";
+  EXPECT_TRUE(dragTo(1, {feet.x + 30, feet.y - 100}));
+}
+
 TEST_F(Bakery, TheEggIsToBeHadOnlyOnceItHasFallen) {
   press(EggClip);
   EXPECT_FALSE(pointOn(find("stage.mc14")));
