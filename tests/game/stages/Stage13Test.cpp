@@ -83,6 +83,39 @@ TEST_F(Bakery, TheOrnamentsStandIsFreeOnlyOnceTheHenHasLeftIt) {
   EXPECT_TRUE(wanted(Ornament));
 }
 
+// The vane turns in the wind; a turn through edge-on left it zero wide, so it blinked out once a turn.
+TEST_F(Bakery, TheVaneNeverVanishesAsItTurns) {
+  press(HenClip);
+  awaitFrame("mc13", Cross);
+  rouseHen();
+  rouseHen();
+  press(HenClip);
+  awaitFrame("mc13", Walking);
+  place(pick(8), "stage.kazariPlace");
+  const engine::Clip& vane = clip("stage.kazariPlace");
+  const auto drawnWidth = [&] {
+    double widest = 0;
+    for (const auto& layer : vane.children())
+      if (layer->pose().shown && layer.get() != vane.hitArea()) widest = std::max(widest, layer->displayBounds().width);
+    return widest;
+  };
+  for (int frames = 0; frames < 2 * vane.totalFrames(); ++frames, step())
+    ASSERT_GT(drawnWidth(), 20) << "at frame " << vane.currentFrame();
+}
+
+// Players hold the egg up to his face and hands; his box used to reach only from his chest down.
+TEST_F(Bakery, TheFlourManTakesTheEggHeldUpToHisFace) {
+  openGate();
+  buildOven();
+  press(HenClip);
+  awaitFrame("mc14", 47);
+  pick(EggClip);
+  runUntil([&] { return wanted(Egg) && stageScreen().inventory().landed(1); }, "the flour man to wait for the egg");
+  const engine::Point feet = find("stage.eggStaff.staff").displayPosition();
+  EXPECT_FALSE(dragTo(1, {feet.x, feet.y - 220})) << "not the shop window above him";
+  EXPECT_TRUE(dragTo(1, {feet.x + 30, feet.y - 100}));
+}
+
 TEST_F(Bakery, TheEggIsToBeHadOnlyOnceItHasFallen) {
   press(EggClip);
   EXPECT_FALSE(pointOn(find("stage.mc14")));
