@@ -16,8 +16,7 @@ public:
 
   void mcDown(int no, Point point) override;
 
-private:
-  static constexpr int pieces = 6, envelopes = 6;
+  /// The items of the post office, in the order of their clips.
   enum Item {
     Piece1 = firstItem,
     Piece2,
@@ -41,6 +40,9 @@ private:
     Lever,
     PostBox
   };
+
+private:
+  static constexpr int pieces = 6, envelopes = 6;
   /// Seven parts make the card whole: its six pieces, and the two stamps together.
   enum class Letter {
     SevenToGo,

@@ -1,3 +1,4 @@
+#include "game/stages/Stage9.h"
 #include "support/StageGame.h"
 
 namespace {
@@ -6,22 +7,8 @@ using testing::Contains;
 using testing::Each;
 using testing::Not;
 
-enum Item {
-  Piece1 = 511,
-  Piece2,
-  Piece3,
-  Piece4,
-  Piece5,
-  Piece6,
-  FlowerStamp,
-  BirdStamp,
-  InkPad,
-  WoodenSeal,
-  GoldenSeal,
-  Pen,
-  FishTreat,
-  Envelope1
-};
+using Item = game::Stage9::Item;
+using enum Item;
 constexpr int employee = 9, lever = 20, postBox = 21;
 
 struct PostOffice : support::StageTest {
