@@ -33,14 +33,19 @@ constexpr int truckBrakes = 44, truckUnloads = 88;
 enum FrontFrame { SetsOff = 2, RoundsBike = 36, ComesBack = 37, BesideSeat = 72, GetsOn = 73 };
 // The same man behind his bike: to its box, holding the pizza up, standing, and back.
 enum BehindFrame { ToBox = 3, AtBox = 28, HoldsPizza = 29, StandsBack = 30, LeavesBox = 31 };
-/// The four steps of a round behind the bike, each one state of the delivery men.
-enum class Stowing { ReachBox, StowPizza, CloseBox, WalkBack };
+/// The steps of a delivery man's round from his pizza to his ride, each one state of the delivery men.
+enum class Stowing { ReachBox, StowPizza, CloseBox, WalkBack, ToSeat, Mount, Start };
 constexpr int boxOpen = 17;
 constexpr int bikeSpeedsUp = 48, bikeGone = 120;
 // Delivery man 2 far off: to his bike, a moment beside it, getting on.
 constexpr int besideFarBike = 48, getsOnFarBike = 49, farBikeTurns = 24;
 // His bike near the shop: it pulls up, and later rides off, past where the glider may lie, and out of the picture.
 enum NearBikeFrame { PullsUp = 2, Parked = 48, RidesOff = 49, NearSpeedsUp = 96, AtGlider = 108, NearBikeGone = 168 };
+/// Where each delivery man's front layer takes him on again, waits by his seat and gets on, and where his bike rides
+/// off from.
+struct RoundFrames {
+  int comesBack, besideSeat, getsOn, ridesOff;
+};
 // Delivery man 2 at the shop.
 enum SecondFrame {
   GetsOff = 3,
@@ -51,6 +56,8 @@ enum SecondFrame {
   BesideHisSeat = 80,
   GetsOnAgain = 81
 };
+constexpr RoundFrames firstRound{ComesBack, BesideSeat, GetsOn, movesOn};
+constexpr RoundFrames secondRound{BackFromBox, BesideHisSeat, GetsOnAgain, RidesOff};
 // A bubble grows from here.
 constexpr int bubbleGrows = 7;
 // The grandmother walks in and stops, and restsOn on the next frame once she has the apple.
@@ -456,27 +463,10 @@ void Stage16::stepFirstDelivery() {
   case Delivery::Stow1:
   case Delivery::Closing1:
   case Delivery::Round1:
-    return stepStowing(first);
   case Delivery::ToSeat1:
-    if (!front.poseAt(BesideSeat, "walk7") || !haitatsuinEvent.waited(12)) break;
-    front.route.playFrom(GetsOn);
-    haitatsuinEvent.advance();
-    break;
   case Delivery::Mount1:
-    if (!front.route.atEnd()) break;
-    first.box.playFrom("stay2");
-    front.route.hide();
-    if (haitatsuinEvent.tick() < 12) break;
-    first.box.playFrom("run");
-    haitatsuinEvent.advance();
-    break;
   case Delivery::Start1:
-    // Nobody rides off while the grandmother crosses the pavement.
-    if (obaEvent.is(Grandma::WalkOff) || !haitatsuinEvent.waited(12)) break;
-    playSE("se_bike");
-    first.bike.playFrom(movesOn);
-    haitatsuinEvent.advance();
-    break;
+    return stepRound(first);
   case Delivery::RideOff1:
     if (first.bike.at(bikeSpeedsUp)) first.box.playFrom("run2");
     if (!first.bike.at(bikeGone) || !haitatsuinEvent.waited(72)) break;
@@ -560,26 +550,10 @@ void Stage16::stepSecondDelivery() {
   case Delivery::Stow2:
   case Delivery::Closing2:
   case Delivery::Round2:
-    return stepStowing(second);
   case Delivery::ToSeat2:
-    if (!front.poseAt(BesideHisSeat, "walk7") || !haitatsuinEvent.waited(12)) break;
-    front.route.playFrom(GetsOnAgain);
-    haitatsuinEvent.advance();
-    break;
   case Delivery::Remount2:
-    if (!front.route.atEnd()) break;
-    second.box.playFrom("stay2");
-    front.route.hide();
-    if (!haitatsuinEvent.waited(12)) break;
-    second.box.playFrom("run");
-    haitatsuinEvent.advance();
-    break;
   case Delivery::Start2Again:
-    if (obaEvent.is(Grandma::WalkOff) || !haitatsuinEvent.waited(12)) break;
-    playSE("se_bike");
-    second.bike.playFrom(RidesOff);
-    haitatsuinEvent.advance();
-    break;
+    return stepRound(second);
   case Delivery::RideOff2:
     if (second.bike.at(NearSpeedsUp)) second.box.playFrom("run2");
     // The hang glider lies across his way until it is picked up.
@@ -594,9 +568,11 @@ void Stage16::stepSecondDelivery() {
   }
 }
 
-/// Round the back of the bike, the pizza into its box, and round to its seat again; the same for both men.
-void Stage16::stepStowing(Round& round) {
+/// Round the back of the bike, the pizza into its box, round to its seat, and off; the same for both men.
+void Stage16::stepRound(Round& round) {
   Walker& behind = round.behind;
+  Walker& front = round.front;
+  const RoundFrames& frames = &round == &first ? firstRound : secondRound;
   switch (Stowing(int(haitatsuinEvent.state()) - int(round.reachesBox))) {
   case Stowing::ReachBox:
     if (!behind.poseAt(AtBox, round.atBoxPose)) break;
@@ -625,9 +601,29 @@ void Stage16::stepStowing(Round& round) {
     break;
   case Stowing::WalkBack:
     if (!behind.route.atEnd()) break;
-    round.front.route.show();
-    round.front.setOff(&round == &first ? int(ComesBack) : int(BackFromBox), "walk6");
+    front.route.show();
+    front.setOff(frames.comesBack, "walk6");
     behind.route.hide();
+    haitatsuinEvent.advance();
+    break;
+  case Stowing::ToSeat:
+    if (!front.poseAt(frames.besideSeat, "walk7") || !haitatsuinEvent.waited(12)) break;
+    front.route.playFrom(frames.getsOn);
+    haitatsuinEvent.advance();
+    break;
+  case Stowing::Mount:
+    if (!front.route.atEnd()) break;
+    round.box.playFrom("stay2");
+    front.route.hide();
+    if (!haitatsuinEvent.waited(12)) break;
+    round.box.playFrom("run");
+    haitatsuinEvent.advance();
+    break;
+  case Stowing::Start:
+    // Nobody rides off while the grandmother crosses the pavement.
+    if (obaEvent.is(Grandma::WalkOff) || !haitatsuinEvent.waited(12)) break;
+    playSE("se_bike");
+    round.bike.playFrom(frames.ridesOff);
     haitatsuinEvent.advance();
     break;
   }

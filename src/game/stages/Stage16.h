@@ -126,7 +126,7 @@ private:
     Walker behind;
     Clip& bike;
     Clip& box;           ///< the bike's own poses, its box and its rider
-    Delivery reachesBox; ///< the first of its four states behind the bike
+    Delivery reachesBox; ///< the first of its states from behind the bike to riding off
     std::string_view atBoxPose;
   };
 
@@ -141,7 +141,7 @@ private:
   void stepDelivery();
   void stepFirstDelivery();
   void stepSecondDelivery();
-  void stepStowing(Round& round);
+  void stepRound(Round& round);
   void stepTruck();
   void stepGrandma();
   void stepStaff();
