@@ -31,6 +31,7 @@ inline constexpr StageNumbers builtStages[] = {
     {13, 2},  // bakery
     {15, 19}, // ranch
     {16, 17}, // pizza shop
+    {17, 20}, // police station
     {25, 25}, // the photo quiz
 };
 
