@@ -242,43 +242,37 @@ void Stage18::stepFoam() {
   }
 }
 
-void Stage18::stepYellowTanuki() {
-  switch (tanukiYellowEvent.state()) {
-  case Statue::GotLeaf:
-    yellowTanuki.playFrom("あり");
-    tanukiYellowEvent.advance();
-    break;
-  case Statue::Glow:
-    if (!tanukiYellowEvent.waited(24)) break;
+void Stage18::stepYellowTanuki() { stepStatue(tanukiYellowEvent, yellowTanuki, smokeYellow, "手ぬぐい"); }
+
+/// A statue given its leaf stands glowing for a second, then vanishes in a puff of smoke. Answers whether it is
+/// past that, in the smoke or beyond.
+template <class State>
+bool Stage18::puffAfterLeaf(Machine<State>& statue, Clip& looks, Clip& smoke) {
+  if (statue.is(State::GotLeaf)) {
+    looks.playFrom("あり");
+    statue.advance();
+  } else if (statue.is(State::Glow) && statue.waited(24)) {
     playSE("se_kona");
-    smokeYellow.playFrom(markPlays);
-    tanukiYellowEvent.advance();
-    break;
-  case Statue::Smoke:
-    if (smokeYellow.at(smokePuffs)) {
-      yellowTanuki.playFrom("手ぬぐい");
-    } else if (smokeYellow.atEnd()) {
-      smokeYellow.hide();
-      tanukiYellowEvent.advance();
-    }
-    break;
-  default:
-    break;
+    smoke.playFrom(markPlays);
+    statue.advance();
+  }
+  return statue.reached(State::Smoke);
+}
+
+/// The yellow and the blue statue turn into what they hand out, which the smoke hides at its thickest.
+void Stage18::stepStatue(Machine<Statue>& statue, Clip& looks, Clip& smoke, std::string_view turnsInto) {
+  if (!puffAfterLeaf(statue, looks, smoke) || !statue.is(Statue::Smoke)) return;
+  if (smoke.at(smokePuffs)) {
+    looks.playFrom(turnsInto);
+  } else if (smoke.atEnd()) {
+    smoke.hide();
+    statue.advance();
   }
 }
 
 void Stage18::stepRedTanuki() {
+  if (!puffAfterLeaf(tanukiRedEvent, tanukiRed, smokeRed)) return;
   switch (tanukiRedEvent.state()) {
-  case Staff::GotLeaf:
-    tanukiRed.playFrom("あり");
-    tanukiRedEvent.advance();
-    break;
-  case Staff::Glow:
-    if (!tanukiRedEvent.waited(24)) break;
-    playSE("se_kona");
-    smokeRed.playFrom(markPlays);
-    tanukiRedEvent.advance();
-    break;
   case Staff::Smoke:
     if (smokeRed.at(smokePuffs)) {
       staff.route.stopAt(staffStands);
@@ -354,30 +348,10 @@ void Stage18::stepSakeStaff() {
 }
 
 void Stage18::stepBlueTanuki() {
-  switch (tanukiBlueEvent.state()) {
-  case Statue::GotLeaf:
-    blueTanuki.child("walk").playFrom("あり");
-    tanukiBlueEvent.advance();
-    break;
-  case Statue::Glow:
-    if (!tanukiBlueEvent.waited(24)) break;
-    // Once it has moved up, it stands where the red one did, and so does its smoke.
-    if (blueTanuki.currentFrame() > blueTanukiAtRest) smokeBlue.moveTo(smokeRed.position());
-    playSE("se_kona");
-    smokeBlue.playFrom(markPlays);
-    tanukiBlueEvent.advance();
-    break;
-  case Statue::Smoke:
-    if (smokeBlue.at(smokePuffs)) {
-      blueTanuki.child("walk").playFrom("牛乳");
-    } else if (smokeBlue.atEnd()) {
-      smokeBlue.hide();
-      tanukiBlueEvent.advance();
-    }
-    break;
-  default:
-    break;
-  }
+  // Once it has moved up, it stands where the red one did, and so must its smoke.
+  if (tanukiBlueEvent.is(Statue::Glow) && blueTanuki.currentFrame() > blueTanukiAtRest)
+    smokeBlue.moveTo(smokeRed.position());
+  stepStatue(tanukiBlueEvent, blueTanuki.child("walk"), smokeBlue, "牛乳");
 }
 
 void Stage18::stepBlueLeaf() {

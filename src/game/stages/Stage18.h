@@ -105,6 +105,9 @@ private:
   void stepPump();
   void stepFoam();
   void stepYellowTanuki();
+  template <class State>
+  bool puffAfterLeaf(Machine<State>& statue, Clip& looks, Clip& smoke);
+  void stepStatue(Machine<Statue>& statue, Clip& looks, Clip& smoke, std::string_view turnsInto);
   void stepRedTanuki();
   void stepSakeStaff();
   void stepBlueTanuki();
