@@ -32,6 +32,7 @@ inline constexpr StageNumbers builtStages[] = {
     {15, 19}, // ranch
     {16, 17}, // pizza shop
     {17, 20}, // police station
+    {18, 23}, // hot spring
     {25, 25}, // the photo quiz
 };
 
