@@ -29,6 +29,7 @@ inline constexpr StageNumbers builtStages[] = {
     {11, 11}, // festival
     {12, 4},  // candy shop
     {13, 2},  // bakery
+    {14, 13}, // curry house
     {15, 19}, // ranch
     {16, 17}, // pizza shop
     {17, 20}, // police station
