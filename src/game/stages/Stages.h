@@ -29,6 +29,7 @@ inline constexpr StageNumbers builtStages[] = {
     {11, 11}, // festival
     {12, 4},  // candy shop
     {13, 2},  // bakery
+    {19, 16}, // bank
     {25, 25}, // the photo quiz
 };
 
