@@ -84,14 +84,9 @@ void Stage19::mcDown(int no, Point point) {
     if (pigEvent.reached(Pig::WalkOff) && pickAndLeaveClip(item, point)) signStand.stopAt(standBare);
     break;
   case SilverCoin1:
-    if (ryougaekiEvent.is(Changer::Coin1) && pick(item, point)) ryougaekiEvent.advance();
-    break;
   case SilverCoin2:
-    if (ryougaekiEvent.is(Changer::Coin2) && pick(item, point)) ryougaekiEvent.advance();
-    break;
   case SilverCoin3:
-    if (ryougaekiEvent.is(Changer::Coin3) && pick(item, point)) ryougaekiEvent.advance();
-    break;
+    return pickSilverCoin(item, point);
   case PigToken:
     if (ryougaekiEvent.is(Changer::TokenWait) && pick(item, point)) ryougaekiEvent.advance();
     break;
@@ -119,6 +114,15 @@ void Stage19::mcDown(int no, Point point) {
   default:
     pick(item, point);
   }
+}
+
+/// The tray's coins go one by one, each from the tray as it is picked.
+void Stage19::pickSilverCoin(int coin, Point point) {
+  static constexpr Changer waitingFor[] = {Changer::Coin1, Changer::Coin2, Changer::Coin3};
+  const int nth = coin - SilverCoin1;
+  if (!ryougaekiEvent.is(waitingFor[nth]) || !pick(coin, point)) return;
+  silverCoins.child("coin" + std::to_string(nth + 1)).hide();
+  ryougaekiEvent.advance();
 }
 
 void Stage19::pressTel(Point point) {

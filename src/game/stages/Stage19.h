@@ -262,6 +262,7 @@ private:
   void stepPolice();
   void stepPoliceOut();
 
+  void pickSilverCoin(int coin, Point point);
   void pressTel(Point point);
   void pressLamp(ColourLamp& lamp);
   void giveOrange();
