@@ -159,7 +159,8 @@ TEST_F(Bank, TheChangerTakesABanknoteOnlyWhenBareAndIdleAndGivesItsCoinsInTurn) 
   EXPECT_THAT(state().slots, Each(0)) << "the first coin first";
   for (const int no : {SilverTray1, SilverTray2, SilverTray3}) {
     EXPECT_EQ(pick(no), no + 450);
-    EXPECT_FALSE(clip("stage.mc18.silverCoin.coin" + std::to_string(no - SilverTray1 + 1)).visible()) << "gone from the tray";
+    EXPECT_FALSE(clip("stage.mc18.silverCoin.coin" + std::to_string(no - SilverTray1 + 1)).visible())
+        << "gone from the tray";
     step();
   }
   EXPECT_FALSE(clip("stage.mc18.silverCoin").visible());
