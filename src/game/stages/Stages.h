@@ -34,6 +34,7 @@ inline constexpr StageNumbers builtStages[] = {
     {16, 17}, // pizza shop
     {17, 20}, // police station
     {18, 23}, // hot spring
+    {19, 16}, // bank
     {25, 25}, // the photo quiz
 };
 
