@@ -29,6 +29,7 @@ inline constexpr StageNumbers builtStages[] = {
     {11, 11}, // festival
     {12, 4},  // candy shop
     {13, 2},  // bakery
+    {20, 21}, // conveyor-belt sushi restaurant
     {25, 25}, // the photo quiz
 };
 
