@@ -12,7 +12,8 @@ constexpr int risen = 20, ducked = 40, duckedWithIngredient = 56;
 constexpr int servingPlateEmpty = 2, served = 3;
 // Marks, effects, lids and doors that rest on frame 1 or 2 and are played on from the next.
 constexpr int playedOn = 3, peelOff = 2, chopsticksLidCloses = 2, gingerLidCloses = 3;
-constexpr int doorOpens = 2, upperDoorOpen = 12, upperDoorCloses = 13, lowerDoorOpen = 14, lowerDoorCloses = 15;
+// A door closes from the frame after the one it stands open on.
+constexpr int doorOpens = 2, upperDoorOpen = 12, lowerDoorOpen = 14;
 constexpr int walksIn = 3, atCounter = 72, walksOut = 73;
 constexpr int windowOpens = 2, windowOpen = 12, windowCloses = 13, fliesOff = 2;
 // The tea: the teapot station's frames, and the cues of the leaves, the hot water and the pouring teapot.
@@ -212,8 +213,8 @@ void Stage20::setSushi(Place& place, int neta) {
 
 void Stage20::step() {
   stepBelt();
-  stepChopsticksBox();
-  stepGingerBox();
+  closeLid(ohashiFutaEvent, ohashiFuta, chopsticksLidCloses, ohashiOkiba);
+  closeLid(gariFutaEvent, gariFuta, gingerLidCloses, gari1Okiba);
   stepTea();
   stepChef();
   stepBell();
@@ -262,45 +263,19 @@ void Stage20::shiftPlates() {
   mc19.sara.stopAt(mc20.sara.currentFrame());
 }
 
-void Stage20::stepChopsticksBox() {
-  switch (ohashiFutaEvent.state()) {
-  case ChopsticksBox::Full:
-    if (!ohashiFutaEvent.waited(24)) break;
-    ohashiFuta.playFrom(chopsticksLidCloses);
-    ohashiFutaEvent.advance();
-    break;
-  case ChopsticksBox::Shutting: {
-    if (!ohashiFuta.atEnd()) break;
-    const int count = ohashiFutaEvent.tick();
+/// A box's lid starts closing a second after the box is complete; "se_gariFutaClose" sounds as it stands shut, and
+/// the Good comes a second later.
+template <class Box>
+void Stage20::closeLid(Machine<Box>& box, Clip& lid, int closesFrom, const Clip& anchor) {
+  if (box.is(Box::Full) && box.waited(24)) {
+    lid.playFrom(closesFrom);
+    box.advance();
+  } else if (box.is(Box::Shutting) && lid.atEnd()) {
+    const int count = box.tick();
     if (count == 1) playSE("se_gariFutaClose");
-    if (count < 24) break;
-    good(ohashiOkiba);
-    ohashiFutaEvent.advance();
-    break;
-  }
-  default:
-    break;
-  }
-}
-
-void Stage20::stepGingerBox() {
-  switch (gariFutaEvent.state()) {
-  case GingerBox::Full:
-    if (!gariFutaEvent.waited(24)) break;
-    gariFuta.playFrom(gingerLidCloses);
-    gariFutaEvent.advance();
-    break;
-  case GingerBox::Shutting: {
-    if (!gariFuta.atEnd()) break;
-    const int count = gariFutaEvent.tick();
-    if (count == 1) playSE("se_gariFutaClose");
-    if (count < 24) break;
-    good(gari1Okiba);
-    gariFutaEvent.advance();
-    break;
-  }
-  default:
-    break;
+    if (count < 24) return;
+    good(anchor);
+    box.advance();
   }
 }
 
@@ -439,86 +414,67 @@ void Stage20::stepBell() {
   }
 }
 
-void Stage20::stepTeaStaff() {
-  switch (staffOchaEvent.state()) {
-  case TeaStaff::Called:
-    if (!staffOchaEvent.waited(24)) break;
+/// A staff member's way in and out: a second after the bell their door opens, they come through it once it stands
+/// open, and it closes behind them when they have gone back. Answers false for the states between.
+template <class Staff>
+bool Stage20::passDoor(Machine<Staff>& staff, Walker& member, const Doorway& way) {
+  switch (staff.state()) {
+  case Staff::Called:
+    if (!staff.waited(24)) break;
     playSE("se_door");
-    doorUe.playFrom(doorOpens);
-    staffOchaEvent.advance();
+    way.door.playFrom(doorOpens);
+    staff.advance();
     break;
-  case TeaStaff::DoorOpening:
-    if (!doorUe.at(upperDoorOpen)) break;
-    staffOcha.route.setMask(&staffOchaMask);
-    staffOcha.setOff(walksIn, "walk");
-    staffOchaEvent.advance();
+  case Staff::DoorOpening:
+    if (!way.door.at(way.open)) break;
+    member.route.setMask(&way.mask);
+    member.setOff(walksIn, "walk");
+    staff.advance();
     break;
-  case TeaStaff::AtCounter: {
-    if (!staffOcha.at(atCounter)) break;
-    const int count = staffOchaEvent.tick();
-    if (count == 1) staffOcha.pose("stay");
-    if (count == 24) {
-      staffOchaOkiba.stopAtEnd();
-      staffOcha.pose("stay2");
-    }
-    if (count == 48) staffOcha.pose("stay3");
-    if (count < 72) break;
-    staffOcha.setOff(walksOut, "walk2");
-    staffOchaEvent.advance();
-    break;
-  }
-  case TeaStaff::Leaving:
-    if (!staffOcha.vanishAtEnd()) break;
+  case Staff::Leaving:
+    if (!member.vanishAtEnd()) break;
     playSE("se_door");
-    doorUe.playFrom(upperDoorCloses);
-    staffOchaEvent.advance();
+    way.door.playFrom(way.open + 1);
+    staff.advance();
     break;
-  case TeaStaff::DoorClosing:
-    if (doorUe.atEnd()) staffOchaEvent.advance();
+  case Staff::DoorClosing:
+    if (way.door.atEnd()) staff.advance();
     break;
   default:
-    break;
+    return false;
   }
+  return true;
+}
+
+void Stage20::stepTeaStaff() {
+  if (passDoor(staffOchaEvent, staffOcha, {doorUe, upperDoorOpen, staffOchaMask}) ||
+      !staffOchaEvent.is(TeaStaff::AtCounter) || !staffOcha.at(atCounter))
+    return;
+  const int count = staffOchaEvent.tick();
+  if (count == 1) staffOcha.pose("stay");
+  if (count == 24) {
+    staffOchaOkiba.stopAtEnd();
+    staffOcha.pose("stay2");
+  }
+  if (count == 48) staffOcha.pose("stay3");
+  if (count < 72) return;
+  staffOcha.setOff(walksOut, "walk2");
+  staffOchaEvent.advance();
 }
 
 void Stage20::stepStrainerStaff() {
-  switch (staffChakoshiEvent.state()) {
-  case StrainerStaff::Called:
-    if (!staffChakoshiEvent.waited(24)) break;
-    playSE("se_door");
-    doorShita.playFrom(doorOpens);
-    staffChakoshiEvent.advance();
-    break;
-  case StrainerStaff::DoorOpening:
-    if (!doorShita.at(lowerDoorOpen)) break;
-    staffChakoshi.route.setMask(&staffChakoshiMask);
-    staffChakoshi.setOff(walksIn, "walk");
-    staffChakoshiEvent.advance();
-    break;
-  case StrainerStaff::WalkIn:
+  if (passDoor(staffChakoshiEvent, staffChakoshi, {doorShita, lowerDoorOpen, staffChakoshiMask})) return;
+  if (staffChakoshiEvent.is(StrainerStaff::WalkIn)) {
     if (staffChakoshi.poseAt(atCounter, "stay")) staffChakoshiEvent.advance();
-    break;
-  case StrainerStaff::Handed: {
-    const int count = staffChakoshiEvent.tick();
-    if (count == 1) staffChakoshi.pose("stay2");
-    if (count == 24) staffChakoshi.pose("stay3");
-    if (count < 48) break;
-    staffChakoshi.setOff(walksOut, "walk2");
-    staffChakoshiEvent.advance();
-    break;
+    return;
   }
-  case StrainerStaff::Leaving:
-    if (!staffChakoshi.vanishAtEnd()) break;
-    playSE("se_door");
-    doorShita.playFrom(lowerDoorCloses);
-    staffChakoshiEvent.advance();
-    break;
-  case StrainerStaff::DoorClosing:
-    if (doorShita.atEnd()) staffChakoshiEvent.advance();
-    break;
-  default:
-    break;
-  }
+  if (!staffChakoshiEvent.is(StrainerStaff::Handed)) return;
+  const int count = staffChakoshiEvent.tick();
+  if (count == 1) staffChakoshi.pose("stay2");
+  if (count == 24) staffChakoshi.pose("stay3");
+  if (count < 48) return;
+  staffChakoshi.setOff(walksOut, "walk2");
+  staffChakoshiEvent.advance();
 }
 
 void Stage20::stepCrow() {

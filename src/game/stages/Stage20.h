@@ -114,11 +114,19 @@ private:
   void step() override;
   void stepBelt();
   void shiftPlates();
-  void stepChopsticksBox();
-  void stepGingerBox();
+  template <class Box>
+  void closeLid(Machine<Box>& box, Clip& lid, int closesFrom, const Clip& anchor);
   void stepTea();
   void stepChef();
   void stepBell();
+  /// A staff member's door, the frame on which it stands open, and the mask they pass it under.
+  struct Doorway {
+    Clip& door;
+    int open;
+    Clip& mask;
+  };
+  template <class Staff>
+  bool passDoor(Machine<Staff>& staff, Walker& member, const Doorway& way);
   void stepTeaStaff();
   void stepStrainerStaff();
   void stepCrow();
