@@ -4,6 +4,7 @@
 #include "engine/TextField.h"
 #include "game/Main.h"
 #include "game/common/MyClickManager.h"
+#include "game/play/StageScreen.h"
 #include "game/save/MySqlLite.h"
 #include "game/shell/Pro.h"
 #include "game/shell/SceneController.h"
@@ -36,6 +37,42 @@ public:
     scenes().toScene(game::SceneClass::StageSelectScene);
     runUntil([&] { return onSelect(); }, "the stage select");
   }
+  void awaitScene(const std::string& scene) {
+    runUntil([&] { return state().scene == scene; }, scene);
+  }
+  /// Like an eager player: taps as often as it takes.
+  void tapUntilSceneIsLeft(const std::string& button) {
+    runUntil(
+        [&] {
+          if (!state().scene) return true;
+          if (pointOn(clip(button))) tap(button);
+          return false;
+        },
+        button);
+  }
+  /// The tutorial of a first start, in stage 1: the umbrella goes up, and its button ends it.
+  void followTutorial() {
+    const auto await = [&](int event) {
+      runUntil([&] { return state().tutorialEvent == event; }, "the tutorial's next step");
+    };
+    place(pick(9), "stage.umbOkiba");
+    await(game::TUTORIAL_EVENT_BUTTON_WAIT);
+    tap("tutorialButton");
+    await(game::TUTORIAL_EVENT_END);
+  }
+
+  /// A first start: the title, the intro over the stage select, and the tutorial in stage 1. Answers what the stage
+  /// select showed over itself.
+  std::vector<std::string> startAsNewPlayer() {
+    awaitScene("TitleScene");
+    tapUntilSceneIsLeft("startButton");
+    awaitScene("StageSelectScene");
+    const std::vector<std::string> overSelect = state().overlays;
+    awaitScene("MainScene");
+    followTutorial();
+    return overSelect;
+  }
+
   bool onSelect() { return scenes().getStartClass() == game::SceneClass::StageSelectScene; }
   game::SceneController& scenes() { return *main().sceneController; }
 

@@ -143,12 +143,12 @@ void Stage12::stepVending() {
     break;
   case Vending::CoinIn:
     coin.playFrom(firstDrawn);
+    machine.playFrom("paid"); // in step with the coin: busy until the tea is down
     jihankiEvent.advance();
     break;
   case Vending::Dropping:
-    if (!coin.atEnd()) break;
+    if (!coin.at("clink")) break; // it lands in the coin box, and drops on out of sight
     playSE("se_drink");
-    coin.hide();
     machine.child("futa").hide();
     futa.stopAt("closed");
     tea.playFrom("down");

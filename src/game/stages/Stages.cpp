@@ -5,7 +5,11 @@
 #include "game/stages/Stage11.h"
 #include "game/stages/Stage12.h"
 #include "game/stages/Stage13.h"
+#include "game/stages/Stage14.h"
+#include "game/stages/Stage15.h"
 #include "game/stages/Stage16.h"
+#include "game/stages/Stage17.h"
+#include "game/stages/Stage18.h"
 #include "game/stages/Stage2.h"
 #include "game/stages/Stage25.h"
 #include "game/stages/Stage3.h"
@@ -36,8 +40,9 @@ std::map<int, Factory> registry() {
   return stages;
 }
 
-const std::map<int, Factory> stages = registry<Stage1, Stage2, Stage3, Stage4, Stage5, Stage6, Stage7, Stage8, Stage9,
-                                               Stage10, Stage11, Stage12, Stage13, Stage16, Stage25>();
+const std::map<int, Factory> stages =
+    registry<Stage1, Stage2, Stage3, Stage4, Stage5, Stage6, Stage7, Stage8, Stage9, Stage10, Stage11, Stage12, Stage13,
+             Stage14, Stage15, Stage16, Stage17, Stage18, Stage25>();
 
 } // namespace
 

@@ -29,7 +29,11 @@ inline constexpr StageNumbers builtStages[] = {
     {11, 11}, // festival
     {12, 4},  // candy shop
     {13, 2},  // bakery
+    {14, 13}, // curry house
+    {15, 19}, // ranch
     {16, 17}, // pizza shop
+    {17, 20}, // police station
+    {18, 23}, // hot spring
     {25, 25}, // the photo quiz
 };
 

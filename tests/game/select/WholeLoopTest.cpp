@@ -10,31 +10,6 @@ namespace {
 using support::SelectGame;
 using Names = std::vector<std::string>;
 
-void awaitScene(SelectGame& game, const std::string& scene) {
-  game.runUntil([&] { return game.state().scene == scene; }, scene);
-}
-
-/// Like an eager player: taps as often as it takes.
-void tapUntilSceneIsLeft(SelectGame& game, const std::string& button) {
-  game.runUntil(
-      [&] {
-        if (!game.state().scene) return true;
-        if (game.pointOn(game.clip(button))) game.tap(button);
-        return false;
-      },
-      button);
-}
-
-void followTutorial(SelectGame& game) {
-  const auto await = [&](int event) {
-    game.runUntil([&] { return game.state().tutorialEvent == event; }, "the tutorial's next step");
-  };
-  game.place(game.pick(9), "stage.umbOkiba");
-  await(TUTORIAL_EVENT_BUTTON_WAIT);
-  game.tap("tutorialButton");
-  await(TUTORIAL_EVENT_END);
-}
-
 void finishCoffeeShop(SelectGame& game) {
   int no = 0;
   for (const std::string place : {"coffee", "fork", "chair1", "chair2", "chair3", "chair4", "ita", "ita"})
@@ -46,16 +21,11 @@ TEST(WholeLoop, AFirstClearByTapsAloneIsStillThereAfterARestart) {
   const drive::TemporaryDirectory storage;
   {
     SelectGame game({.storage = storage.path()});
-    awaitScene(game, "TitleScene");
-    tapUntilSceneIsLeft(game, "startButton");
-    awaitScene(game, "StageSelectScene");
-    EXPECT_EQ(game.state().overlays, Names{"gaiyou"});
-    awaitScene(game, "MainScene");
-    followTutorial(game);
+    EXPECT_EQ(game.startAsNewPlayer(), Names{"gaiyou"});
     finishCoffeeShop(game);
-    tapUntilSceneIsLeft(game, "clearMC.stageSelectButton");
+    game.tapUntilSceneIsLeft("clearMC.stageSelectButton");
 
-    awaitScene(game, "StageSelectScene");
+    game.awaitScene("StageSelectScene");
     EXPECT_EQ(game.states(), "4221");
     game.sounds();
     game.settle();
@@ -63,14 +33,14 @@ TEST(WholeLoop, AFirstClearByTapsAloneIsStillThereAfterARestart) {
   }
 
   SelectGame restarted({.storage = storage.path()});
-  awaitScene(restarted, "StageSelectScene");
+  restarted.awaitScene("StageSelectScene");
   EXPECT_EQ(restarted.state().overlays, Names{});
   EXPECT_EQ(restarted.states(), "5222");
   EXPECT_EQ(restarted.reveals(), "1");
   restarted.settle();
   restarted.tap(restarted.tile(1));
-  tapUntilSceneIsLeft(restarted, "stageKakunin.kakunin1_2.yesButton");
-  awaitScene(restarted, "MainScene");
+  restarted.tapUntilSceneIsLeft("stageKakunin.kakunin1_2.yesButton");
+  restarted.awaitScene("MainScene");
   EXPECT_EQ(restarted.state().stage, 1);
 }
 
@@ -80,18 +50,18 @@ TEST(WholeLoop, TheFinalTileLeadsToTheQuizWhoseClearTheStageSelectThenShows) {
   game.open({.states = allCleared + "2", .reveals = allShown, .lastStage = 24});
   game.turnTo(7);
   game.tap(game.finalTile);
-  tapUntilSceneIsLeft(game, "stageKakunin.kakunin1_2.yesButton");
-  awaitScene(game, "MainScene");
+  game.tapUntilSceneIsLeft("stageKakunin.kakunin1_2.yesButton");
+  game.awaitScene("MainScene");
   ASSERT_EQ(game.state().stage, 25);
 
   support::Quiz quiz(game);
   quiz.play(support::Quiz::rightUpTo(24));
   quiz.awaitResult();
   EXPECT_EQ(game.state().overlays, Names{"allClearMC"});
-  tapUntilSceneIsLeft(game, "stage.allClearMC.titleButton");
-  awaitScene(game, "TitleScene");
-  tapUntilSceneIsLeft(game, "startButton");
-  awaitScene(game, "StageSelectScene");
+  game.tapUntilSceneIsLeft("stage.allClearMC.titleButton");
+  game.awaitScene("TitleScene");
+  game.tapUntilSceneIsLeft("startButton");
+  game.awaitScene("StageSelectScene");
   EXPECT_EQ(game.states(), allCleared + "4");
   game.settle();
   EXPECT_EQ(game.page(), 7);

@@ -65,6 +65,16 @@ TEST_F(CandyShop, TheMachineClosesOnAMoneyLeftInItAndCanBePressedAgain) {
   EXPECT_TRUE(wanted(94));
 }
 
+TEST_F(CandyShop, OnceTheCoinIsInItsSlotNoLongerAsksForOneAndComesToRest) {
+  buyTea();
+  EXPECT_FALSE(clip("stage.mc12").at("waitCoin")) << "busy, its slot is no longer lit";
+  step(48);
+  EXPECT_TRUE(clip("stage.mc12").atEnd());
+  EXPECT_FALSE(clip("stage.mc12").playing());
+  EXPECT_TRUE(clip("stage.coin").atEnd()) << "the coin has dropped on into the box, out of sight";
+  EXPECT_FALSE(clip("stage.coin").playing());
+}
+
 TEST_F(CandyShop, TheTeasFirstPressOpensTheFlapAndAFullBoxLeavesTheTea) {
   press(5);
   EXPECT_FALSE(pointOn(clip("stage.mc5")));
