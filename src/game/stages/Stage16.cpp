@@ -60,7 +60,7 @@ constexpr RoundFrames firstRound{ComesBack, BesideSeat, GetsOn, movesOn};
 constexpr RoundFrames secondRound{BackFromBox, BesideHisSeat, GetsOnAgain, RidesOff};
 // A bubble grows from here.
 constexpr int bubbleGrows = 7;
-// The grandmother walks in and stops, and restsOn on the next frame once she has the apple.
+// The grandmother walks in and stops, and rests on the next frame once she has the apple.
 constexpr int grandmaStops = 72, grandmaHasApple = 73;
 // The glider lands with the manager on board.
 constexpr int gliderLanded = 68;
@@ -80,23 +80,20 @@ Stage16::Stage16(StageScreen& screen) : Stage(screen) {
   placeFor(Pepper, slicer, [this] { slicerEvent.advanceFrom(Slicer::AwaitPepper); }).openWhile([this] {
     return slicerEvent.is(Slicer::AwaitPepper);
   });
-  // The mixer's parts go on in the order it is built: vessel, blade, tomato, lid.
-  placeFor(Vessel, mixerOkiba, [this] {
-    mixerOkiba.playFrom("器");
-    mixerEvent.advanceFrom(Mixer::AwaitVessel);
-  });
-  placeFor(Blade, mixerOkiba, [this] {
-    mixerOkiba.playFrom("刃");
-    mixerEvent.advanceFrom(Mixer::AwaitBlade);
-  }).openWhile([this] { return mixerEvent.is(Mixer::AwaitBlade); });
-  placeFor(Tomato, mixerOkiba, [this] {
-    mixerOkiba.playFrom("トマト");
-    mixerEvent.advanceFrom(Mixer::AwaitTomato);
-  }).openWhile([this] { return mixerEvent.is(Mixer::AwaitTomato); });
-  placeFor(Lid, mixerOkiba, [this] {
-    mixerOkiba.playFrom("ふた");
-    mixerEvent.advanceFrom(Mixer::AwaitLid);
-  }).openWhile([this] { return mixerEvent.is(Mixer::AwaitLid); });
+  // The mixer's parts go on in the order it is built: vessel, blade, tomato, lid. There is only one vessel, so it is
+  // taken whenever it comes.
+  struct MixerPart {
+    Item item;
+    std::string_view label;
+    Mixer awaits;
+  };
+  for (const MixerPart part :
+       {MixerPart{Vessel, "器", Mixer::AwaitVessel}, MixerPart{Blade, "刃", Mixer::AwaitBlade},
+        MixerPart{Tomato, "トマト", Mixer::AwaitTomato}, MixerPart{Lid, "ふた", Mixer::AwaitLid}})
+    placeFor(part.item, mixerOkiba, [this, part] {
+      mixerOkiba.playFrom(part.label);
+      mixerEvent.advanceFrom(part.awaits);
+    }).openWhile([this, part] { return part.item == Vessel || mixerEvent.is(part.awaits); });
   placeFor(Apple, grandma.route, [this] {
     grandma.route.stopAt(grandmaHasApple);
     grandma.pose("stay3");

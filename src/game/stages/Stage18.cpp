@@ -7,7 +7,7 @@ namespace {
 constexpr int markPlays = 3;
 
 // The big duck's corner
-constexpr int duckEmpty = 2, duckSits = 3, duckInTowel = 4, duckShakes = 5, duckKicksHandle = 7;
+constexpr int duckSits = 3, duckInTowel = 4, duckShakes = 5, duckKicksHandle = 7;
 // The handle that the duck's shake sends out, and the pump it fits
 constexpr int handleFlies = 3;
 constexpr int pumpHandled = 2, pumpStroke = 3, pumpCounts = 12;

@@ -35,6 +35,7 @@ inline constexpr StageNumbers builtStages[] = {
     {17, 20}, // police station
     {18, 23}, // hot spring
     {19, 16}, // bank
+    {20, 21}, // conveyor-belt sushi restaurant
     {25, 25}, // the photo quiz
 };
 

@@ -22,7 +22,7 @@ enum Item {
   OnionPizza = 494,
   PepperPizza
 };
-enum Clip { Coin2Clip = 2, PepperClip = 10, GliderClip = 12, PlainPizzaClip = 13, LeverClip = 16 };
+enum Clip { Coin2Clip = 2, PepperClip = 10, GliderClip = 12, LeverClip = 16 };
 enum Frame { BlinkingLamp = 13, WalletEmpty = 5, StaffShortOfDoor = 46, StaffAtDoor = 52, BikeAtGlider = 108 };
 
 struct PizzaShop : support::StageTest {
@@ -52,10 +52,12 @@ struct PizzaShop : support::StageTest {
     fetch(14, "haitatsuin1Ue");
     awaitFrame("mc10", 72);
   }
-  /// Whether the stage's walk poses `clip` stands within the pose of that label.
-  bool inPose(const std::string& clip, const std::string& label) {
+  /// Whether the walk poses of the figure `clip` stand within the pose of that label, which runs up to the next
+  /// one, or to the end.
+  bool inPose(const std::string& clip, const std::string& label, const std::string& next = {}) {
     const engine::Clip& poses = this->clip("stage." + clip + ".walk");
-    return poses.currentFrame() >= poses.frameOf(label) && poses.currentFrame() <= poses.frameOf(label) + 13;
+    const int end = next.empty() ? poses.totalFrames() + 1 : poses.frameOf(next);
+    return poses.currentFrame() >= poses.frameOf(label) && poses.currentFrame() < end;
   }
   /// How many of the five passages by mask are under way.
   int masked() {
@@ -134,7 +136,7 @@ TEST_F(PizzaShop, TheFirstCoinFillsHalfTheWalletAndTheCustomerStaysSeated) {
   EXPECT_LT(frame("saifu"), 17); // "200円"
   EXPECT_EQ(frame("onpu"), 2);
   EXPECT_EQ(frame("kyaku"), 1);
-  EXPECT_TRUE(inPose("kyaku", "sit"));
+  EXPECT_TRUE(inPose("kyaku", "sit", "sit2"));
 }
 
 TEST_F(PizzaShop, TheSignboardTakesTheGliderOnlyOnTopOfItsFirstPiece) {
@@ -179,7 +181,7 @@ TEST_F(PizzaShop, TheManagerLetsTheCustomerThroughTheDoorAndWalksOnAfterwards) {
 
   runUntil([&] { return frame("staff") > StaffShortOfDoor; }, "the manager to go on");
   EXPECT_GE(clip("stage.kyaku").currentFrame(), 156);
-  for (; frame("staff") < StaffAtDoor; step()) EXPECT_TRUE(inPose("staff", "walk")) << frame("staff");
+  for (; frame("staff") < StaffAtDoor; step()) EXPECT_TRUE(inPose("staff", "walk", "stay")) << frame("staff");
 }
 
 TEST_F(PizzaShop, DeliveryManTwoWaitsForTheGliderToBeTakenOutOfHisWay) {
