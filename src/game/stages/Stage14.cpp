@@ -336,6 +336,7 @@ void Stage14::stepPot() {
   switch (nabeEvent.state()) {
   case Pot::SetPot:
     pot.show();
+    potLanding.playFrom(2);
     nabeEvent.advance();
     break;
   case Pot::Pour:

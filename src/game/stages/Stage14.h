@@ -108,6 +108,7 @@ private:
   Clip& staffMask = child("staffMask");
   Clip& baketsuMask = child("baketsuMask");
   Clip& pot = clipOf(CurryPot);
+  Clip& potLanding = pot.child("landing"); ///< the tub's bounce as it is set on the hearth
   Clip& riceOut = clipOf(Bucket);
   Clip& baketsu = riceOut.child("baketsu");
   Clip& herbs = clipOf(Herbs);
