@@ -20,6 +20,7 @@ constexpr int windowOpens = 2, windowOpen = 12, windowCloses = 13, fliesOff = 2;
 enum TeapotFrame { StrainerSet = 2, LeavesSet, Brewing };
 constexpr int leavesLand = 37, waterRuns = 31, teaPours = 31;
 enum TeacupFrame { TeacupSet = 3, TeaFills };
+constexpr int rattles = 2; // the teapot, tapped before it is ready
 /// The order tags as the board shows them.
 enum CardFrame { TunaCard = 2, SalmonCard, ShrimpCard, RoeCard };
 
@@ -115,7 +116,10 @@ void Stage20::mcDown(int no, Point point) {
       staffChakoshiEvent.advance();
     break;
   case Teapot:
-    if (kyuusuEvent.is(Tea::Ready)) pick(item, point);
+    if (kyuusuEvent.is(Tea::Ready))
+      pick(item, point);
+    else
+      kyuusuOkiba.child("pot").playFrom(rattles); // not ready yet, and it says so
     break;
   case Mackerel:
     if (toriEvent.reached(Crow::Flying)) pick(item, point);
@@ -176,8 +180,10 @@ void Stage20::ringBell() {
   // The first ring calls the tea staff member; one after he has gone calls the other, who brings the strainer.
   if (staffOchaEvent.is(TeaStaff::Away))
     staffOchaEvent.advance();
-  else if (staffChakoshiEvent.is(StrainerStaff::Away) && staffOchaEvent.is(TeaStaff::Gone))
+  else if (staffChakoshiEvent.is(StrainerStaff::Away) && staffOchaEvent.is(TeaStaff::Gone)) {
     staffChakoshiEvent.advance();
+    bellShine.hide(); // later rings only ring, so the bell no longer invites one
+  }
   bell.setInput(false);
 }
 

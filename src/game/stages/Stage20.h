@@ -177,6 +177,7 @@ private:
   Clip& oyu = child("oyu");       ///< the hot water
   Clip& baranOkiba = child("baranOkiba");
   Clip& bell = mc(23);
+  Clip& bellShine = mc(23).child("shine"); ///< twinkles while a ring would call someone
   Clip& doorUe = child("doorUe");
   Clip& doorShita = child("doorShita");
   Walker staffOcha{child("staffOcha")};

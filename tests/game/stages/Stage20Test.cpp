@@ -89,6 +89,7 @@ struct SushiRestaurant : support::StageTest {
     place(pick(1), "stage.ohashiOkiba");
     runUntil([&] { return state().stars == 1; }, "the chopsticks box's Good");
   }
+  bool bellTwinkles() { return frame("mc23") == 1 && clip("stage.mc23.shine").visible(); }
   void ringBell() {
     runUntil([&] { return clip("stage.mc23").takesInput(); }, "the bell to be ready");
     tap("stage.mc23");
@@ -291,6 +292,10 @@ TEST_F(SushiRestaurant, TheTeaGoesInOnlyStrainerLeavesHotWaterLidAndPoursIntoThe
 }
 
 TEST_F(SushiRestaurant, TheTeapotWaitsForTheTeacup) {
+  press(TeapotStation);
+  step(3);
+  EXPECT_THAT(state().slots, Each(0));
+  EXPECT_GT(frame("mc7.pot"), 1) << "tapped before the tea is made, it rattles";
   pick(6);
   takeFromBelt(TeacupNeta);
   fetchStrainer();
@@ -306,13 +311,17 @@ TEST_F(SushiRestaurant, TheTeapotWaitsForTheTeacup) {
 }
 
 TEST_F(SushiRestaurant, TheBellCallsEachStaffMemberOnceAndTheSecondWaitsForAFreeSlot) {
+  EXPECT_TRUE(bellTwinkles());
   ringBell();
   press(Bell);
   step(30);
   EXPECT_EQ(frame("doorShita"), 1) << "no ring while the first is under way";
+  EXPECT_FALSE(bellTwinkles()) << "nor an invitation to one";
   awaitFrame("staffOcha", clip("stage.staffOcha").totalFrames());
   EXPECT_TRUE(clip("stage.staffOchaOkiba").atEnd());
   for (const int no : {1, 2, 6, 10, 11}) pick(no);
+  runUntil([&] { return clip("stage.mc23").takesInput(); }, "the bell to be ready");
+  EXPECT_TRUE(bellTwinkles()) << "a ring would call the second";
   ringBell();
   awaitFrame("mc5", 72);
   tap("stage.mc5");
@@ -326,6 +335,8 @@ TEST_F(SushiRestaurant, TheBellCallsEachStaffMemberOnceAndTheSecondWaitsForAFree
   step(48);
   EXPECT_EQ(frame("doorUe"), clip("stage.doorUe").totalFrames()) << "later rings only ring";
   EXPECT_EQ(frame("doorShita"), clip("stage.doorShita").totalFrames());
+  runUntil([&] { return clip("stage.mc23").takesInput(); }, "the bell to be ready");
+  EXPECT_FALSE(bellTwinkles()) << "so it no longer invites one";
 }
 
 TEST_F(SushiRestaurant, TheCrowWakesOnlyWhileTheWindowIsOpenAndLeavesTheFish) {
