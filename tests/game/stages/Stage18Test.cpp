@@ -154,6 +154,28 @@ TEST_F(HotSpring, ThePumpTakesThreePressesAndThenNoMore) {
   EXPECT_TRUE(clip("stage.oyuNagare").playing());
 }
 
+// A player pressed the handle's knob, which lay outside the pump's tap area, and the pump never answered.
+TEST_F(HotSpring, ThePumpIsPressedAtTheKnobThatBeckonsUntilTheWaterComes) {
+  mendDucksCorner();
+  fetch(HandleClip, "mc12");
+  awaitFrame("mc12", PumpHandled);
+  auto& beckon = clip("stage.mc12.beckon");
+  const engine::Point knob = beckon.displayPosition();
+  EXPECT_EQ(hit(knob), "stage.mc12");
+  for (int presses = 0; presses < 3; ++presses) {
+    awaitFrame("mc12", PumpHandled);
+    EXPECT_TRUE(beckon.pose().shown && beckon.visible()) << presses;
+    down(knob);
+    up(knob);
+    step(2);
+    EXPECT_GT(frame("mc12"), PumpHandled) << presses;
+    EXPECT_FALSE(beckon.pose().shown) << "mid-stroke";
+  }
+  runUntil([&] { return clip("stage.oyuTamari").atEnd(); }, "the hot water");
+  EXPECT_EQ(frame("mc12"), PumpHandled);
+  EXPECT_FALSE(beckon.visible());
+}
+
 TEST_F(HotSpring, SakeGivenBeforeTheBathIsInTheTubAsSoonAsHeSits) {
   pick(TowelClip);
   sendForSake();
