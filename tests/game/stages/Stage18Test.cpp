@@ -87,6 +87,19 @@ TEST_F(HotSpring, TheBlueStatueTakesItsLeafBeforeItHasMoved) {
   EXPECT_EQ(pick(BlueStatue), Milk);
 }
 
+// The statues stand at the foot of the picture. A leaf hangs some 150 points above the finger, so their drop boxes
+// reach well above the bowls; the blue one's used to sit on the picture's bottom edge.
+TEST_F(HotSpring, AStatueTakesItsLeafFromAFingerStillOnThePicture) {
+  const double pictureBottom = find("stage").displayPosition().y + 240;
+  for (const char* statue : {"mc11", "tanukiRed", "mc8"})
+    EXPECT_LT(find(std::string("stage.") + statue + ".dummy").displayBounds().y, pictureBottom - 180) << statue;
+  pick(TowelClip);
+  const int slot = slotOf(pick(BlueLeafClip));
+  runUntil([&] { return stageScreen().inventory().landed(slot); }, "the leaf to land");
+  const engine::Rect box = find("stage.mc8.dummy").displayBounds();
+  EXPECT_TRUE(dragTo(slot, {box.x + box.width / 2, box.y + 12}));
+}
+
 TEST_F(HotSpring, OnceTheStaffHasGoneInTheBlueStatueSmokesWhereTheRedOneStood) {
   pick(TowelClip);
   sendForSake();
