@@ -180,6 +180,7 @@ void Stage18::stepPump() {
     }
     break;
   case Handle::Pour:
+    pump.child("beckon").hide(); // it takes no more presses, so its knob stops asking for them
     oyuNagare.playFrom(markPlays);
     playSE("se_onsen");
     playSE("se_kona");

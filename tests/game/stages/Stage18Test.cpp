@@ -87,6 +87,19 @@ TEST_F(HotSpring, TheBlueStatueTakesItsLeafBeforeItHasMoved) {
   EXPECT_EQ(pick(BlueStatue), Milk);
 }
 
+// The statues stand at the foot of the picture. A leaf hangs some 150 points above the finger, so their drop boxes
+// reach well above the bowls; the blue one's used to sit on the picture's bottom edge.
+TEST_F(HotSpring, AStatueTakesItsLeafFromAFingerStillOnThePicture) {
+  const double pictureBottom = find("stage").displayPosition().y + 240;
+  for (const char* statue : {"mc11", "tanukiRed", "mc8"})
+    EXPECT_LT(find(std::string("stage.") + statue + ".dummy").displayBounds().y, pictureBottom - 180) << statue;
+  pick(TowelClip);
+  const int slot = slotOf(pick(BlueLeafClip));
+  runUntil([&] { return stageScreen().inventory().landed(slot); }, "the leaf to land");
+  const engine::Rect box = find("stage.mc8.dummy").displayBounds();
+  EXPECT_TRUE(dragTo(slot, {box.x + box.width / 2, box.y + 12}));
+}
+
 TEST_F(HotSpring, OnceTheStaffHasGoneInTheBlueStatueSmokesWhereTheRedOneStood) {
   pick(TowelClip);
   sendForSake();
@@ -152,6 +165,28 @@ TEST_F(HotSpring, ThePumpTakesThreePressesAndThenNoMore) {
   }
   EXPECT_FALSE(clip("stage.mc12").takesInput());
   EXPECT_TRUE(clip("stage.oyuNagare").playing());
+}
+
+// A player pressed the handle's knob, which lay outside the pump's tap area, and the pump never answered.
+TEST_F(HotSpring, ThePumpIsPressedAtTheKnobThatBeckonsUntilTheWaterComes) {
+  mendDucksCorner();
+  fetch(HandleClip, "mc12");
+  awaitFrame("mc12", PumpHandled);
+  auto& beckon = clip("stage.mc12.beckon");
+  const engine::Point knob = beckon.displayPosition();
+  EXPECT_EQ(hit(knob), "stage.mc12");
+  for (int presses = 0; presses < 3; ++presses) {
+    awaitFrame("mc12", PumpHandled);
+    EXPECT_TRUE(beckon.pose().shown && beckon.visible()) << presses;
+    down(knob);
+    up(knob);
+    step(2);
+    EXPECT_GT(frame("mc12"), PumpHandled) << presses;
+    EXPECT_FALSE(beckon.pose().shown) << "mid-stroke";
+  }
+  runUntil([&] { return clip("stage.oyuTamari").atEnd(); }, "the hot water");
+  EXPECT_EQ(frame("mc12"), PumpHandled);
+  EXPECT_FALSE(beckon.visible());
 }
 
 TEST_F(HotSpring, SakeGivenBeforeTheBathIsInTheTubAsSoonAsHeSits) {
