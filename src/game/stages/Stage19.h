@@ -37,7 +37,7 @@ private:
     Orange2,
     Orange3,
     Orange4,
-    Orange5, ///< on top of the changer
+    Orange5, ///< jammed in the changer's note slot
     Tyre,
     Lamp1, ///< the safe's three colour lamps are switches
     Lamp2,

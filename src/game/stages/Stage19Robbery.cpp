@@ -622,7 +622,10 @@ void Stage19::stepPolice() {
   case Police::Arrive: {
     if (!car.at(police::carStands)) break;
     const int count = policeEvent.tick();
-    if (count == 1) playSE("se_carBrake");
+    if (count == 1) {
+      playSE("se_carBrake");
+      mother.route.child("policeThought").hide(); // her wish has come
+    }
     if (count == 12) carBody.playFrom("stay");
     if (count == 24) {
       playSE("se_carDoor");
