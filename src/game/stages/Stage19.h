@@ -290,6 +290,7 @@ private:
   Clip& kyuusuisen = child("kyuusuisen");     ///< the hydrant
   Clip& kinko = child("kinko");               ///< the wall safe
   Clip& door = child("door");
+  Clip& scuffle = child("scuffle"); ///< the police catching the robbers behind the shut door
   Clip& hatena = child("hatena");
   Clip& aseMother = child("aseMother");
   Clip& aseOba = child("aseOba");

@@ -664,7 +664,10 @@ void Stage19::stepPolice() {
     policeEvent.advance();
     break;
   case Police::Inside:
+    // While they wait shut in, a tussle shows behind the glass.
+    if (door.atEnd() && scuffle.at(1)) scuffle.playFrom(2);
     if (!door.atEnd() || !policeEvent.waited(120)) break;
+    scuffle.stopAt(1);
     openDoor();
     policeEvent.advance();
     break;
