@@ -37,7 +37,7 @@ private:
     Orange2,
     Orange3,
     Orange4,
-    Orange5, ///< on top of the changer
+    Orange5, ///< jammed in the changer's note slot
     Tyre,
     Lamp1, ///< the safe's three colour lamps are switches
     Lamp2,
@@ -290,6 +290,7 @@ private:
   Clip& kyuusuisen = child("kyuusuisen");     ///< the hydrant
   Clip& kinko = child("kinko");               ///< the wall safe
   Clip& door = child("door");
+  Clip& scuffle = child("scuffle"); ///< the police catching the robbers behind the shut door
   Clip& hatena = child("hatena");
   Clip& aseMother = child("aseMother");
   Clip& aseOba = child("aseOba");

@@ -622,7 +622,10 @@ void Stage19::stepPolice() {
   case Police::Arrive: {
     if (!car.at(police::carStands)) break;
     const int count = policeEvent.tick();
-    if (count == 1) playSE("se_carBrake");
+    if (count == 1) {
+      playSE("se_carBrake");
+      mother.route.child("policeThought").hide(); // her wish has come
+    }
     if (count == 12) carBody.playFrom("stay");
     if (count == 24) {
       playSE("se_carDoor");
@@ -661,7 +664,10 @@ void Stage19::stepPolice() {
     policeEvent.advance();
     break;
   case Police::Inside:
+    // While they wait shut in, a tussle shows behind the glass.
+    if (door.atEnd() && scuffle.at(1)) scuffle.playFrom(2);
     if (!door.atEnd() || !policeEvent.waited(120)) break;
+    scuffle.stopAt(1);
     openDoor();
     policeEvent.advance();
     break;
