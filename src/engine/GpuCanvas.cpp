@@ -54,13 +54,34 @@ void GpuCanvas::drawFrame(int width, int height, Color background, const Painter
   render(strokes);
 }
 
-// The game keeps its pictures for the whole run, packed; their textures would soon outweigh everything else.
+// The game keeps its pictures for the whole run, packed; their textures would soon outweigh everything else. Across a
+// scene change the last scene's would stay for seconds beside the new one's, so past the budget the least lately drawn
+// go at once.
 void GpuCanvas::freeUnused() {
   constexpr int framesKept = 240;
   std::erase_if(uploads_, [](const auto& entry) { return entry.second.image.expired(); });
+  std::vector<Level*> held;
+  std::int64_t bytes = 0;
   for (auto& [image, entry] : uploads_)
-    for (Level& level : entry.levels)
+    for (Level& level : entry.levels) {
       if (level.texture && frame_ - level.lastDrawn > framesKept) level = {};
+      if (level.texture) held.push_back(&level), bytes += level.bytes;
+    }
+  if (bytes <= textureBudget_) return;
+  std::ranges::sort(held, {}, &Level::lastDrawn);
+  for (Level* level : held) {
+    // What the last frame drew is drawn again now, most likely.
+    if (bytes <= textureBudget_ || level->lastDrawn >= frame_ - 1) break;
+    bytes -= level->bytes;
+    *level = {};
+  }
+}
+
+std::int64_t GpuCanvas::textureBytes() const {
+  std::int64_t bytes = 0;
+  for (const auto& [image, entry] : uploads_)
+    for (const Level& level : entry.levels) bytes += level.texture ? level.bytes : 0;
+  return bytes;
 }
 
 std::vector<GpuCanvas::Stroke> GpuCanvas::list(const Painter& paint) {
@@ -108,7 +129,7 @@ std::vector<PixelRect> GpuCanvas::prepare(Stroke& stroke, Occlusion& occlusion) 
   if (Level& level = entry.levels[size_t(stroke.level)]; !level.texture) {
     if (pixelsUploaded_ > pixelsAheadPerFrame && occlusion.hides(stroke.picture.area())) return {};
     const Pixels pixels = entry.image.lock()->copyOfPixels(stroke.level);
-    level = {upload(pixels), OpacityMap(pixels, stroke.level), frame_};
+    level = {upload(pixels), OpacityMap(pixels, stroke.level), frame_, std::int64_t(pixels.data.size()) * 4};
   }
   if (stroke.color.hasOffset() && !entry.silhouette) {
     Pixels pixels = entry.image.lock()->copyOfPixels();

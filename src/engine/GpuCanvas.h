@@ -14,7 +14,12 @@ namespace engine {
 /// Draws with an SDL renderer, which must outlive it. An image is only uploaded while it is in use.
 class GpuCanvas : public Canvas {
 public:
-  explicit GpuCanvas(SDL_Renderer* renderer) : renderer_(renderer) {}
+  /// Past `textureBudget` bytes of textures, those drawn least lately are let go first.
+  explicit GpuCanvas(SDL_Renderer* renderer, std::int64_t textureBudget = 48'000'000)
+      : renderer_(renderer), textureBudget_(textureBudget) {}
+
+  /// Of the textures it holds for images, not counting scratch sheets.
+  std::int64_t textureBytes() const;
 
   /// Clears the renderer's present target, of the given size, and lets `paint` draw on it.
   void drawFrame(int width, int height, Color background, const Painter& paint);
@@ -28,6 +33,7 @@ private:
     Texture texture;
     OpacityMap opacity;
     std::int64_t lastDrawn = 0;
+    std::int64_t bytes = 0;
   };
   struct Upload {
     std::weak_ptr<const Image> image;
@@ -57,6 +63,7 @@ private:
   Texture upload(const Pixels& pixels);
 
   SDL_Renderer* renderer_;
+  const std::int64_t textureBudget_;
   int width_ = 0, height_ = 0;
   std::int64_t frame_ = 0;
   int pixelsUploaded_ = 0; ///< in this frame

@@ -77,6 +77,28 @@ Pile:
   }
 }
 
+TEST(Drawing, PastItsBudgetTheCanvasLetsGoOfTheTexturesDrawnLeastLately) {
+  const auto window = desktop::Window::offscreen(100, 100);
+  const ImagePtr red = Image::filled(100, 100, 0xffff0000), blue = Image::filled(100, 100, 0xff0000ff);
+  const std::int64_t one = 100 * 100 * 4;
+  const auto frame = [](GpuCanvas& canvas, std::initializer_list<ImagePtr> images) {
+    canvas.drawFrame(100, 100, 0, [&] {
+      for (const ImagePtr& image : images) canvas.drawImage(image, image->pixelArea(), {}, {});
+    });
+  };
+  GpuCanvas roomy(window->renderer(), 3 * one), tight(window->renderer(), one + one / 2);
+  for (GpuCanvas* canvas : {&roomy, &tight}) {
+    frame(*canvas, {red, blue}); // both in use: over the budget, and still kept
+    frame(*canvas, {blue});
+    EXPECT_EQ(canvas->textureBytes(), 2 * one);
+    frame(*canvas, {blue});
+  }
+  EXPECT_EQ(roomy.textureBytes(), 2 * one);
+  EXPECT_EQ(tight.textureBytes(), one) << "red, drawn least lately, goes";
+  frame(tight, {blue, red});
+  EXPECT_EQ(window->readPixels().data[0], 0xffff0000) << "and comes back when drawn again";
+}
+
 TEST(Image, SurvivesPackingAndKeepsItsColoursWhenResized) {
   Pixels pixels(64, 49, 0xff102030);
   for (int x = 0; x < 64; ++x) pixels.at(x, 0) = 0xff000000 | Color(x);
