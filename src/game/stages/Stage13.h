@@ -111,6 +111,7 @@ private:
   Clip& tori = child("tori"); ///< the hen on the customer's bread
   Clip& toriPoses = tori.child("tori2").child("toriWalk");
   Clip& bikkuri1 = child("bikkuri1");
+  Clip& temper = child("temper"); ///< a mark for each press that counts, beside the cross hen
   Clip& bikkuri2 = child("bikkuri2");
   Clip& kazariPlace = child("kazariPlace");
   Clip& staffMask = child("staffMask");
@@ -129,6 +130,7 @@ private:
   Machine<Delivery> komugikoEvent;
   Machine<Customer> kyakuEvent;
   Machine<Chicken> toriEvent;
+  int countedPresses = 0; ///< how many of her temper marks are filled
 };
 
 } // namespace game
