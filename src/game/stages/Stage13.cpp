@@ -82,10 +82,18 @@ void Stage13::pressChicken(Point point) {
     playSE("se_tori");
     // A second press before she has moved counts once more at most up to her last stand, never past it.
     if (toriEvent.advanceIfAt(Chicken::Cross1, Chicken::Rage1, Chicken::Cross2, Chicken::Rage2, Chicken::Cross3))
-      temper.playFrom(marksGrow + marksFillEvery * ++countedPresses);
+      fillTemperMarks();
   } else if (frame >= walking && pick(Hen, point)) {
     toriEvent.advanceFrom(Chicken::Walking);
   }
+}
+
+void Stage13::fillTemperMarks() {
+  // One mark for each stand she has been pressed off; a press that only cuts her fit short fills none.
+  const int marks = toriEvent.reached(Chicken::Flutter) ? 3 : toriEvent.reached(Chicken::Rage2) ? 2 : 1;
+  if (marks == filledMarks) return;
+  filledMarks = marks;
+  temper.playFrom(marksGrow + marksFillEvery * marks);
 }
 
 void Stage13::step() {

@@ -97,6 +97,7 @@ private:
   void stepChicken();
 
   void pressChicken(Point point);
+  void fillTemperMarks();
   void addBrick();
 
   Clip& ishigama = child("ishigama");
@@ -130,7 +131,7 @@ private:
   Machine<Delivery> komugikoEvent;
   Machine<Customer> kyakuEvent;
   Machine<Chicken> toriEvent;
-  int countedPresses = 0; ///< how many of her temper marks are filled
+  int filledMarks = 0; ///< of her temper marks
 };
 
 } // namespace game
