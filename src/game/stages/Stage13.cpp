@@ -11,6 +11,8 @@ constexpr int doorOpens = 2, doorOpen = 16, doorCloses = 17, doorShut = 31;
 constexpr int lastAsleep = 32, rage = 33, fumes = 65, wake = 66, cross = 76, flutter = 77, walking = 100;
 // The egg falls from the first of these and lies on the last.
 constexpr int eggFalls = 3, eggLies = 47;
+// Her temper marks grow from the first of these; each counted press fills one more, this many frames on.
+constexpr int marksGrow = 2, marksFillEvery = 4;
 
 /// The walking hen's poses, each from the frame of her round where she turns to it.
 struct ChickenCue {
@@ -58,7 +60,7 @@ void Stage13::mcDown(int no, Point point) {
     return pressSwitch(pot.clip, pot.event, Pot::Down);
   }
   case Key:
-    if (!pots[2].event.is(Pot::Down)) pick(item, point);
+    if (!pots[2].event.is(Pot::Down) && pick(item, point)) pots[2].clip.child("peek").hide();
     break;
   case Hen:
     return pressChicken(point);
@@ -79,10 +81,19 @@ void Stage13::pressChicken(Point point) {
   } else if (frame == fumes || frame == cross) {
     playSE("se_tori");
     // A second press before she has moved counts once more at most up to her last stand, never past it.
-    toriEvent.advanceIfAt(Chicken::Cross1, Chicken::Rage1, Chicken::Cross2, Chicken::Rage2, Chicken::Cross3);
+    if (toriEvent.advanceIfAt(Chicken::Cross1, Chicken::Rage1, Chicken::Cross2, Chicken::Rage2, Chicken::Cross3))
+      fillTemperMarks();
   } else if (frame >= walking && pick(Hen, point)) {
     toriEvent.advanceFrom(Chicken::Walking);
   }
+}
+
+void Stage13::fillTemperMarks() {
+  // One mark for each stand she has been pressed off; a press that only cuts her fit short fills none.
+  const int marks = toriEvent.reached(Chicken::Flutter) ? 3 : toriEvent.reached(Chicken::Rage2) ? 2 : 1;
+  if (marks == filledMarks) return;
+  filledMarks = marks;
+  temper.playFrom(marksGrow + marksFillEvery * marks);
 }
 
 void Stage13::step() {
@@ -386,7 +397,9 @@ void Stage13::stepChicken() {
     toriEvent.advance();
     break;
   case Chicken::Startle:
-    if (chicken.at(cross)) toriEvent.advance();
+    if (!chicken.at(cross)) break;
+    temper.playFrom(marksGrow);
+    toriEvent.advance();
     break;
   case Chicken::Rage1:
   case Chicken::Rage2:

@@ -97,6 +97,7 @@ private:
   void stepChicken();
 
   void pressChicken(Point point);
+  void fillTemperMarks();
   void addBrick();
 
   Clip& ishigama = child("ishigama");
@@ -111,6 +112,7 @@ private:
   Clip& tori = child("tori"); ///< the hen on the customer's bread
   Clip& toriPoses = tori.child("tori2").child("toriWalk");
   Clip& bikkuri1 = child("bikkuri1");
+  Clip& temper = child("temper"); ///< a mark for each press that counts, beside the cross hen
   Clip& bikkuri2 = child("bikkuri2");
   Clip& kazariPlace = child("kazariPlace");
   Clip& staffMask = child("staffMask");
@@ -129,6 +131,7 @@ private:
   Machine<Delivery> komugikoEvent;
   Machine<Customer> kyakuEvent;
   Machine<Chicken> toriEvent;
+  int filledMarks = 0; ///< of her temper marks
 };
 
 } // namespace game

@@ -56,6 +56,24 @@ TEST_F(Bakery, TwoPressesAtAnEarlierStandSkipOneFitButNeverStrandHer) {
   awaitFrame("mc13", Walking);
 }
 
+// Her marks show how many of the three presses are done: a second press that only cuts her fit short fills none.
+TEST_F(Bakery, HerTemperMarksFillOncePerStandSheIsPressedOff) {
+  enum MarksFrame { NoneFilled = 5, OneFilled = 9, TwoFilled = 13, Gone = 26 };
+  press(HenClip);
+  awaitFrame("mc13", Cross);
+  step(6);
+  EXPECT_EQ(frame("temper"), NoneFilled);
+  press(HenClip);
+  press(HenClip);
+  step(6);
+  EXPECT_EQ(frame("temper"), OneFilled);
+  rouseHen();
+  step(6);
+  EXPECT_EQ(frame("temper"), TwoFilled);
+  press(HenClip);
+  awaitFrame("temper", Gone);
+}
+
 TEST_F(Bakery, TheHenTakesNoNoticeWhileSheIsMoving) {
   press(HenClip);
   step(3);
