@@ -37,7 +37,6 @@ inline constexpr StageNumbers builtStages[] = {
     {19, 16}, // bank
     {20, 21}, // conveyor-belt sushi restaurant
     {21, 14}, // cinema
-    {22, 22}, // instrument shop
     {25, 25}, // the photo quiz
 };
 
