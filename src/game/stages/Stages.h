@@ -36,7 +36,6 @@ inline constexpr StageNumbers builtStages[] = {
     {18, 23}, // hot spring
     {19, 16}, // bank
     {20, 21}, // conveyor-belt sushi restaurant
-    {21, 14}, // cinema
     {25, 25}, // the photo quiz
 };
 
