@@ -11,8 +11,9 @@ constexpr int diverFirstPoseEnds = 4, diverReadyPose = 81;
 constexpr int plunges = 3, floats = 4, swimsDown = 5, swimsBack = 49, climbsTheLadder = 96;
 // Cues in the poses of the diver in the water: his plunge hits the water, and is over; his dive takes him down.
 constexpr int plungeSplash = 109, plungeOver = 120, diveHeadsDown = 81;
-// The goggles penguin hops down off the pipe at 72. Its walk: 5 to 8 it stands, 28 to 75 it walks, in goggles.
-constexpr int hopsDown = 72;
+// The goggles penguin waddles off its handle from 2 and hops down at 72. Its walk: 5 to 8 it stands, 28 to 75 it
+// waddles, in the goggles.
+constexpr int waddlesOff = 2, hopsDown = 72;
 constexpr int standsInGoggles = 5, standsInGogglesEnds = 8, walksInGoggles = 28, walksInGogglesEnds = 75;
 // The hungry penguin: 2 out of its pond, 3 to 72 into the igloo, 73 to 120 back with its pebble, 121 on to the water.
 constexpr int outOfThePond = 2, setsOffForHome = 3, atTheDoor = 24, inTheIgloo = 72, comesOut = 73, backOut = 120,
@@ -20,7 +21,7 @@ constexpr int outOfThePond = 2, setsOffForHome = 3, atTheDoor = 24, inTheIgloo =
 // Cues in its poses: out of the pond at the end of its hop, a splash, under the water.
 constexpr int hopLands = 89, divesSplash = 98, underTheWater = 116;
 // The goddess rises to 22 and works her magic to 72, the frame before she stands empty-handed.
-constexpr int goddessUnderWater = 2, goddessUp = 22;
+constexpr int goddessUnderWater = 2, goddessUp = 22, glowFades = 2;
 // The faucet: 3 with its handle, 4 on it runs; on 17 the water reaches the dolphin pool.
 constexpr int handleOn = 3, waterRuns = 4, waterReachesPool = 17;
 // The dolphin pool fills from 2 to 31, stands there while the penguin pool fills, and tops up from 32.
@@ -66,14 +67,10 @@ Stage23::Stage23(StageScreen& screen) : Stage(screen) {
   });
   // The young dolphin guards the shell until it has leapt into the show pool.
   placeFor(Starfish, bigShell, [this] { shellEvent.advanceFrom(Shell::Shut); }).openWhile([this] {
-    return !irukaKo.visible() && shellEvent.is(Shell::Shut);
+    return !irukaKo.visible();
   });
-  placeFor(Fish, hungryPenguin.route, [this] { sakanaPenEvent.advanceFrom(HungryPenguin::Hungry); }).openWhile([this] {
-    return sakanaPenEvent.is(HungryPenguin::Hungry);
-  });
-  placeFor(WaterGun, wakame, [this] { wakameEvent.advanceFrom(Seaweed::Dense); }).openWhile([this] {
-    return wakameEvent.is(Seaweed::Dense);
-  });
+  placeFor(Fish, hungryPenguin.route, [this] { sakanaPenEvent.advanceFrom(HungryPenguin::Hungry); });
+  placeFor(WaterGun, wakame, [this] { wakameEvent.advanceFrom(Seaweed::Dense); });
 }
 
 void Stage23::setUp() {
@@ -273,7 +270,7 @@ void Stage23::stepDiverUnderWater() {
 void Stage23::stepGogglesPenguin() {
   switch (penEvent.state()) {
   case GogglesPenguin::SetOff:
-    gogglesPenguin.setOff(2, "walk2");
+    gogglesPenguin.setOff(waddlesOff, "walk2");
     penEvent.advance();
     break;
   case GogglesPenguin::WearsGoggles:
@@ -402,7 +399,7 @@ void Stage23::stepGoddess() {
     break;
   case Goddess::SinkForGood:
     if (!goddess.at(goddessUnderWater)) break;
-    megamiKage.playFrom(2);
+    megamiKage.playFrom(glowFades);
     megamiEvent.advance();
     break;
   case Goddess::Shadow:
