@@ -55,6 +55,13 @@ TEST_F(Aquarium, TheHandleAndThePenguinStandingOnItEachTakeTheirOwnTaps) {
   EXPECT_EQ(pick(GogglesPenguin), Goggles);
 }
 
+// What is carried hangs well above the finger, so the places at the foot of the picture reach up for it.
+TEST_F(Aquarium, LowPlacesReachUpForWhatAFingerCarries) {
+  const double pictureBottom = find("stage").displayPosition().y + 240;
+  for (const char* place : {"pen1Okiba", "pen2Okiba", "pen3Okiba", "boyUe", "wakame", "mc6"})
+    EXPECT_LT(find(std::string("stage.") + place + ".dummy").displayBounds().y, pictureBottom - 150) << place;
+}
+
 // The pool's penguin, the diver in the water and the water gun keep their input while they wait out of sight.
 TEST_F(Aquarium, WhatIsNotThereYetSwallowsNoTaps) {
   for (const char* unseen : {"stage.mc2.walk.dummy", "stage.mc10.walk.dummy", "stage.mc12.gun.dummy"}) {
