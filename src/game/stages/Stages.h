@@ -38,6 +38,7 @@ inline constexpr StageNumbers builtStages[] = {
     {20, 21}, // conveyor-belt sushi restaurant
     {21, 14}, // cinema
     {22, 22}, // instrument shop
+    {23, 9},  // aquarium
     {25, 25}, // the photo quiz
 };
 
