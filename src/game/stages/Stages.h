@@ -36,6 +36,7 @@ inline constexpr StageNumbers builtStages[] = {
     {18, 23}, // hot spring
     {19, 16}, // bank
     {20, 21}, // conveyor-belt sushi restaurant
+    {24, 24}, // toy research institute
     {25, 25}, // the photo quiz
 };
 
