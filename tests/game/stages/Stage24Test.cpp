@@ -133,6 +133,20 @@ TEST_F(ToyInstitute, TheSmallRobotStartsWhereEveryReachablePositionCanStillWin) 
   EXPECT_EQ(robot().y, robotStart.y);
 }
 
+TEST_F(ToyInstitute, TheArtKeepsTheFramesThatTheActorsWaitFor) {
+  EXPECT_EQ(clip("stage.panel").totalFrames(), 15);
+  EXPECT_EQ(clip("stage.robo").totalFrames(), 24);
+  EXPECT_GT(clip("stage.conLeft").totalFrames(), 14);
+  for (const char* slot : {"robo1", "robo2", "robo3", "robo4", "robo5", "robo6", "robo7", "robo9", "robo10"}) {
+    EXPECT_GE(clip(std::string("stage.") + slot + ".walk").totalFrames(), 5) << slot;
+    EXPECT_LE(build(slot), 2) << slot;
+  }
+  const int jump = clip("stage.dr.walk").frameOf("jump");
+  EXPECT_TRUE(jump >= 2 && jump <= 7) << jump;
+  EXPECT_NEAR(clip("stage.roboUe").x(), 302, 3);
+  EXPECT_NEAR(clip("stage.roboUe").y(), 127, 3);
+}
+
 TEST_F(ToyInstitute, MasksAreSharedAndTheOverlappingCapsuleAndHeartAreEachTappable) {
   fillBlockBox();
   startFactory();
@@ -255,6 +269,10 @@ TEST_F(ToyInstitute, PastTheWallByTheDownKeyUpThenRightStillWinsAndTheFlagGivesT
     step();
     EXPECT_FALSE(clip(std::string("stage.") + key).takesInput()) << key;
   }
+  // With the lift gone the doctor sits up again, and his panel stops blinking.
+  runUntil([&] { return clip("stage.pipipiL").visible(); }, "the doctor back at work");
+  step();
+  EXPECT_EQ(frame("panel"), 14);
   cleared();
   awaitStars(5);
 }
