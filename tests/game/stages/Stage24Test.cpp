@@ -157,6 +157,8 @@ TEST_F(ToyInstitute, MasksAreSharedAndTheOverlappingCapsuleAndHeartAreEachTappab
   EXPECT_EQ(clip("stage.mc8").mask(), &clip("stage.cpMask"));
   awaitFrame("mc8", 59);
   EXPECT_EQ(clip("stage.mc8").mask(), nullptr);
+  EXPECT_TRUE(pointOn(clip("stage.mc8")));
+  EXPECT_TRUE(pointOn(clip("stage.mc9")));
   EXPECT_EQ(pick(9), Heart);
   EXPECT_TRUE(clip("stage.mc8.cp").visible()); // the capsule stays for its own tap
   EXPECT_EQ(pick(8), Capsule);
