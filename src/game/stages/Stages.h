@@ -36,6 +36,8 @@ inline constexpr StageNumbers builtStages[] = {
     {18, 23}, // hot spring
     {19, 16}, // bank
     {20, 21}, // conveyor-belt sushi restaurant
+    {21, 14}, // cinema
+    {22, 22}, // instrument shop
     {24, 24}, // toy research institute
     {25, 25}, // the photo quiz
 };

@@ -1,0 +1,84 @@
+#include "support/StageGame.h"
+
+namespace {
+
+enum Item { FirstStripe = 391, PaperPlane = 395, Key, FishingRod, FilmReel, Popcorn, Lens, Reel, Lamp };
+enum Clip { LampCar = 12, WindowLady = 13, Lid = 14, FirstPigeon = 15 };
+
+struct Cinema : support::StageTest {
+  Cinema() : StageTest(21) {}
+
+  void press(int no) { stage()->mcDown(no, {320, 656}); }
+  bool targetIs(int item, const std::string& place) {
+    const engine::Clip* target = stage()->getTarget(item);
+    return target && target == &clip("stage." + place);
+  }
+  /// The four stripes on the crosswalk and the lamp's car gone: the cars stop and the old woman sets off.
+  void sendOldWomanOff() {
+    for (int no = 1; no <= 4; ++no) place(pick(no), "stage.oudanOkiba");
+    EXPECT_EQ(pick(LampCar), Lamp);
+    runUntil([&] { return clip("stage.obaUe").visible(); }, "the old woman to set off");
+  }
+};
+
+TEST_F(Cinema, TheProjectorPartsGoInOnlyInTheirOrder) {
+  EXPECT_EQ(pick(11), Reel);
+  EXPECT_FALSE(wanted(Reel));
+  EXPECT_EQ(pick(10), Lens);
+  EXPECT_TRUE(targetIs(Lens, "eisyakiOkiba"));
+  place(Lens, "stage.eisyakiOkiba");
+  EXPECT_TRUE(targetIs(Reel, "eisyakiOkiba"));
+  EXPECT_FALSE(wanted(Lamp));
+}
+
+TEST_F(Cinema, ALidTapIsRefusedFromTheFrameSheStandsBeforeItToTheFrameSheIsPastIt) {
+  sendOldWomanOff();
+  awaitFrame("obaUe", 93);
+  step(); // told to play on, she still stands on 93 in this pass
+  for (const int frame : {93, 110, 127}) {
+    awaitFrame("obaUe", frame);
+    press(Lid);
+    step();
+    EXPECT_EQ(this->frame("mc14"), 1) << frame;
+  }
+  awaitFrame("obaUe", 128);
+  press(Lid);
+  step(2);
+  EXPECT_GT(frame("mc14"), 1);
+}
+
+TEST_F(Cinema, TheOldWomanWaitsBeforeTheOpenLidAndGoesOnOnceItShuts) {
+  sendOldWomanOff();
+  awaitFrame("obaUe", 80);
+  press(Lid);
+  awaitFrame("obaUe", 93);
+  step(48);
+  EXPECT_EQ(frame("obaUe"), 93);
+  awaitFrame("mc14", 20);
+  step(3);
+  EXPECT_GT(frame("obaUe"), 93);
+}
+
+TEST_F(Cinema, ATappedPigeonFlapsAndTakesTapsAgain24FramesLater) {
+  press(FirstPigeon);
+  step();
+  EXPECT_GE(frame("mc15.action"), 36);
+  EXPECT_FALSE(clip("stage.mc15").takesInput());
+  step(24);
+  EXPECT_EQ(frame("mc15.action"), 1);
+  EXPECT_TRUE(clip("stage.mc15").takesInput());
+}
+
+TEST_F(Cinema, TheWomanAtTheWindowThrowsOnlyOnceAndThePlaneWaitsForItsLanding) {
+  press(PaperPlane - 390);
+  EXPECT_EQ(state().slots[0], 0); // still at her window
+  press(WindowLady);
+  awaitFrame("mc13", 100);
+  press(WindowLady); // a second tap changes nothing
+  awaitFrame("mc5", 98);
+  step();
+  EXPECT_EQ(pick(5), PaperPlane);
+  EXPECT_TRUE(targetIs(PaperPlane, "kanbanOkiba"));
+}
+
+} // namespace

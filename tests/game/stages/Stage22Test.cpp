@@ -1,0 +1,103 @@
+#include "support/StageGame.h"
+
+namespace {
+
+using testing::Each;
+
+struct InstrumentShop : support::StageTest {
+  InstrumentShop() : StageTest(22) {}
+
+  void press(int no) { stage()->mcDown(no, {320, 656}); }
+  /// Cleans the gramophone, fits the handle and the red record, and cranks it once.
+  void playClean() {
+    fetch(11, "chikuonki");
+    fetch(10, "mc17");
+    pick(4);
+    pick(5);
+    pick(6);
+    pick(9);
+    place(636, "stage.recordRedOkiba");
+    awaitFrame("chikuonki", 63);
+    tap("stage.mc17");
+  }
+  void takeSaxophone() {
+    awaitFrame("mc12", 72);
+    EXPECT_EQ(pick(12), 642);
+  }
+};
+
+TEST_F(InstrumentShop, TheRackGivesItsRecordsFromTheTopDownAndTheOrangeHangsOnlyOnceTheRedIsOut) {
+  for (int no : {2, 3, 5, 6}) press(no);
+  EXPECT_THAT(state().slots, Each(0));
+  EXPECT_EQ(pick(4), 634);
+  EXPECT_FALSE(wanted(634));
+  EXPECT_FALSE(wanted(635));
+  press(6);
+  EXPECT_EQ(pick(5), 635);
+  EXPECT_FALSE(wanted(636)) << "the red record waits for the pendulum";
+  EXPECT_EQ(pick(6), 636);
+  EXPECT_TRUE(wanted(634));
+  EXPECT_FALSE(wanted(635));
+  place(634, "stage.recordOrangeOkiba");
+  EXPECT_TRUE(wanted(635));
+}
+
+TEST_F(InstrumentShop, ACleanPlayRunsDownAtTheEndOfATurnAndGivesTheGramophonesGood) {
+  playClean();
+  awaitFrame("recordRedOkiba", 61);
+  awaitFrame("recordRedOkiba", 91);
+  step(2);
+  EXPECT_FALSE(clip("stage.recordRedOkiba").playing());
+  EXPECT_EQ(state().stars, 1);
+  EXPECT_TRUE(clip("stage.mc17").takesInput());
+}
+
+TEST_F(InstrumentShop, AKeyTakenFromTheStaffMemberOnHisWayBackStillShutsTheDoor) {
+  playClean();
+  takeSaxophone();
+  awaitFrame("mc13", 80);
+  EXPECT_EQ(pick(13), 643);
+  awaitFrame("mc13", 110);
+  step(60);
+  EXPECT_FALSE(clip("stage.mc13").visible());
+  EXPECT_EQ(frame("door"), clip("stage.door").totalFrames());
+}
+
+TEST_F(InstrumentShop, AKeyTakenWhileHeStandsSendsHimInAfterAPause) {
+  playClean();
+  takeSaxophone();
+  step(50);
+  EXPECT_EQ(frame("mc13"), 72);
+  EXPECT_EQ(pick(13), 643);
+  step(40);
+  EXPECT_EQ(frame("mc13"), 72);
+  awaitFrame("mc13", 110);
+  step(30);
+  EXPECT_FALSE(clip("stage.mc13").visible());
+}
+
+TEST_F(InstrumentShop, TheCustomerWalksToAndFroUntilThePigeonDancesAndThenPays) {
+  EXPECT_EQ(pick(1), 631);
+  awaitFrame("kyaku", 132);
+  step(125);
+  awaitFrame("kyaku", 252);
+  step(125);
+  EXPECT_TRUE(clip("stage.kyaku").playing()) << "the second wait gave up";
+  EXPECT_LT(frame("kyaku"), 100);
+
+  fetch(9, "mc16");
+  awaitFrame("saimin", clip("stage.saimin").totalFrames());
+  EXPECT_EQ(pick(16), 646);
+  place(646, "stage.rojou");
+  awaitFrame("mc15", clip("stage.mc15").totalFrames());
+  EXPECT_EQ(frame("violinCase"), 2);
+  EXPECT_EQ(pick(15), 645);
+}
+
+TEST_F(InstrumentShop, TheGearTakesTheKeyOnlyAfterItsLeverAndTheLeverOnlyOnceTheViolinLies) {
+  press(18);
+  EXPECT_EQ(frame("mc18"), 1);
+  EXPECT_FALSE(wanted(643));
+}
+
+} // namespace
