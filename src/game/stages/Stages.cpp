@@ -16,6 +16,7 @@
 #include "game/stages/Stage21.h"
 #include "game/stages/Stage22.h"
 #include "game/stages/Stage23.h"
+#include "game/stages/Stage24.h"
 #include "game/stages/Stage25.h"
 #include "game/stages/Stage3.h"
 #include "game/stages/Stage4.h"
@@ -47,7 +48,8 @@ std::map<int, Factory> registry() {
 
 const std::map<int, Factory> stages =
     registry<Stage1, Stage2, Stage3, Stage4, Stage5, Stage6, Stage7, Stage8, Stage9, Stage10, Stage11, Stage12, Stage13,
-             Stage14, Stage15, Stage16, Stage17, Stage18, Stage19, Stage20, Stage21, Stage22, Stage23, Stage25>();
+             Stage14, Stage15, Stage16, Stage17, Stage18, Stage19, Stage20, Stage21, Stage22, Stage23, Stage24,
+             Stage25>();
 
 } // namespace
 

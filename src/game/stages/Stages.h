@@ -39,6 +39,7 @@ inline constexpr StageNumbers builtStages[] = {
     {21, 14}, // cinema
     {22, 22}, // instrument shop
     {23, 9},  // aquarium
+    {24, 24}, // toy research institute
     {25, 25}, // the photo quiz
 };
 
