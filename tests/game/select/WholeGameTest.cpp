@@ -51,7 +51,6 @@ void openByTile(SelectGame& game, int stageNo) {
   ASSERT_EQ(game.state().stage, stageNo);
 }
 
-// Until every stage is built, it plays as far as the first that is missing.
 TEST(WholeGame, FromAnEmptySaveToTheAllClearScreen) {
   const drive::TemporaryDirectory storage;
   SelectGame game({.storage = storage.path()});
@@ -61,7 +60,6 @@ TEST(WholeGame, FromAnEmptySaveToTheAllClearScreen) {
 
   for (int no = 2; no < finalStageNo; ++no) {
     SCOPED_TRACE("stage " + std::to_string(no));
-    if (!stageExists(no)) GTEST_SKIP() << "played up to stage " << no << ", which is not built yet";
     openByTile(game, no);
     playWalkthrough(game, no);
     EXPECT_EQ(game.state().stars, 5);
