@@ -31,6 +31,21 @@ TEST_F(Cinema, TheProjectorPartsGoInOnlyInTheirOrder) {
   EXPECT_FALSE(wanted(Lamp));
 }
 
+// The drop is judged where the lifted item hangs, so each part must be taken lying on its own dashed outline.
+TEST_F(Cinema, EachProjectorPartIsTakenLyingOnItsDashedOutline) {
+  const engine::Point projector = clip("stage.eisyakiOkiba").displayPosition();
+  const auto takenOn = [&](int slot, engine::Point outline) {
+    runUntil([&] { return stageScreen().inventory().landed(slot); }, "the part to land");
+    return dragTo(slot, projector + outline);
+  };
+  EXPECT_EQ(pick(10), Lens);
+  EXPECT_EQ(pick(11), Reel);
+  EXPECT_TRUE(takenOn(1, {34, -36}));
+  EXPECT_TRUE(takenOn(2, {-10, -74}));
+  EXPECT_EQ(pick(LampCar), Lamp);
+  EXPECT_TRUE(takenOn(1, {8, -30}));
+}
+
 TEST_F(Cinema, ALidTapIsRefusedFromTheFrameSheStandsBeforeItToTheFrameSheIsPastIt) {
   sendOldWomanOff();
   awaitFrame("obaUe", 93);
