@@ -255,3 +255,20 @@ Rope:
   EXPECT_THAT([] { TestClips("export: [A]\nA:\n  layers:\n    - {line: [a, nowhere]}\n    - {name: a}\n"); },
               ThrowsMessage<std::runtime_error>(AllOf(HasSubstr("test.yaml:4:"), HasSubstr("nowhere"))));
 }
+
+// A drop is judged where the dummy stands, so one drawn off its origin must stand where it is drawn.
+TEST(Baker, ADummyDrawnOffItsOriginStandsInItsMiddle) {
+  TestClips clips(R"(
+export: [Place]
+Place:
+  layers:
+    - {name: dummy, box: [80, 60, 10, -40], at: [100, 200]}
+    - {name: turned, layers: [{name: dummy, box: [20, 20, 30, 0], rotate: 90}]}
+)");
+  Clip& place = clips.add("Place");
+  EXPECT_EQ(place.child("dummy").position(), (Point{110, 160}));
+  const engine::Rect drawn = place.child("dummy").localBounds();
+  EXPECT_EQ((Point{drawn.x, drawn.y}), (Point{-40, -30})) << "centred on its origin";
+  EXPECT_NEAR(place.child("turned").child("dummy").x(), 0, 1e-9);
+  EXPECT_NEAR(place.child("turned").child("dummy").y(), 30, 1e-9);
+}

@@ -232,8 +232,24 @@ std::optional<Layer> Compiler::compileLayer(const Fields& fields, const Symbol& 
   const bool wrapped = loops || (plain && (!layer.name.empty() || layer.isMask || !only(fields, clipKeys).empty()));
   Fields content = fields;
   if (layer.isMask) content.try_emplace("color", context.source.reworded("#fff"));
+  if (layer.name == "dummy" && fields.contains("box")) centreOnItsOrigin(layer, content);
   const bool present = wrapped ? setWrapped(layer, content, context) : setContent(layer, content, parent, context);
   return present ? std::optional(std::move(layer)) : std::nullopt;
+}
+
+/// A drop is judged where the `dummy` stands, so one drawn off its origin would take items beside where it is seen.
+/// Like the `dummy` key's, its origin is moved to its middle.
+void Compiler::centreOnItsOrigin(Layer& layer, Fields& fields) {
+  const Value box = get(fields, "box");
+  const engine::Rect area = box.rect();
+  const engine::Point centre = area.centre();
+  if (centre.x == 0 && centre.y == 0) return;
+  for (engine::Pose& pose : layer.poses) {
+    const engine::Point moved = pose.matrix()(centre);
+    pose.x = moved.x, pose.y = moved.y;
+  }
+  const std::string centred = "[" + std::to_string(area.width) + ", " + std::to_string(area.height) + "]";
+  fields["box"] = Value(Node::parse(centred, box.set(), "dummy"), box.scope());
 }
 
 /// False if a parameter left the layer without content.

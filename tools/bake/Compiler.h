@@ -37,6 +37,7 @@ private:
 
   void addLayers(Symbol& symbol, const std::vector<Value>& layers, const Context& context);
   std::optional<Layer> compileLayer(const Fields& fields, const Symbol& parent, Context context);
+  void centreOnItsOrigin(Layer& layer, Fields& fields);
   bool setContent(Layer& layer, const Fields& fields, const Symbol& parent, const Context& context);
   bool setDrawing(Layer& layer, const Fields& fields, const Context& context);
   bool setWrapped(Layer& layer, const Fields& fields, const Context& context);
