@@ -362,6 +362,8 @@ void Stage23::stepHungryPenguinAway() {
 }
 
 void Stage23::stepGoddess() {
+  // The fountain beckons harder once the pebble she wishes for is in the box.
+  goddess.child("beckon").setVisible(megamiEvent.is(Goddess::Asleep) && sakanaPenEvent.reached(HungryPenguin::Handed));
   switch (megamiEvent.state()) {
   case Goddess::Rise:
     playSE("se_mizuTobiS");
