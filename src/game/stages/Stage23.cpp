@@ -362,8 +362,6 @@ void Stage23::stepHungryPenguinAway() {
 }
 
 void Stage23::stepGoddess() {
-  // The fountain beckons harder once the pebble she wishes for is in the box.
-  goddess.child("beckon").setVisible(megamiEvent.is(Goddess::Asleep) && sakanaPenEvent.reached(HungryPenguin::Handed));
   switch (megamiEvent.state()) {
   case Goddess::Rise:
     playSE("se_mizuTobiS");
@@ -413,6 +411,8 @@ void Stage23::stepGoddess() {
   default:
     break;
   }
+  // The fountain beckons harder once the pebble she wishes for is in the box.
+  goddess.child("beckon").setVisible(megamiEvent.is(Goddess::Asleep) && sakanaPenEvent.reached(HungryPenguin::Handed));
 }
 
 void Stage23::stepShow() {
