@@ -411,6 +411,8 @@ void Stage23::stepGoddess() {
   default:
     break;
   }
+  // The fountain beckons harder once the pebble she wishes for is in the box.
+  goddess.child("beckon").setVisible(megamiEvent.is(Goddess::Asleep) && sakanaPenEvent.reached(HungryPenguin::Handed));
 }
 
 void Stage23::stepShow() {

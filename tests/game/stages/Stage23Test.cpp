@@ -150,6 +150,21 @@ TEST_F(Aquarium, TheGoddessTakesThePebbleOnlyWhileSheIsUp) {
   EXPECT_FALSE(wanted(GoldenPearl)); // the shell still holds its ball
 }
 
+TEST_F(Aquarium, TheFountainBeckonsWhileThePebbleSheWishesForIsInTheBox) {
+  const auto beckons = [&] { return find("stage.mc7.beckon").visible(); };
+  step();
+  EXPECT_FALSE(beckons());
+  feedTheHungryPenguin();
+  step();
+  EXPECT_TRUE(beckons());
+  tap("stage.mc7");
+  step();
+  EXPECT_FALSE(beckons()); // she is up, and shows what she wishes for
+  awaitFrame("mc7", GoddessUnderWater);
+  step();
+  EXPECT_TRUE(beckons());
+}
+
 TEST_F(Aquarium, TheDiverSetsOffOnceHisRingIsTakenAndHisGogglesGivenInEitherOrder) {
   for (const bool ringFirst : {true, false}) {
     enter(23);
