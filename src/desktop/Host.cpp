@@ -4,12 +4,17 @@
 #include "game/Main.h"
 #include "game/services/AdmobAdvert.h"
 
+#include <malloc.h>
+
 namespace desktop {
 
 Host::Host(platform::Clock& clock, platform::Storage& storage, platform::System& system, platform::DeviceFacts device,
            platform::Settings settings, const ChangeServices& changeServices)
     : platform_{clock, storage, system, std::move(device), std::move(settings)},
       runtime_(platform_, game::Main::stageWidth, game::Main::stageHeight) {
+  // Pictures and textures come and go by the megabyte. glibc hands a block that large back to the system when it is
+  // freed, but by default it raises that size each time it does, and a long play then held megabytes it no longer used.
+  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
   platform_.services = standIns(platform_);
   platform_.services.http = http_;
   platform_.services.modules[game::AdmobAdvert::EXTENSION_ID] = adverts_;
