@@ -82,9 +82,12 @@ private:
   std::string bytes_;
 };
 
+/// Reads from an unpacked file. The pictures in it keep pointing into its bytes rather than copy them out: a stage's
+/// atlas would otherwise be copied whole each time the stage opens.
 class Reader {
 public:
-  explicit Reader(std::string_view bytes) : bytes_(bytes) {
+  explicit Reader(std::shared_ptr<const char[]> owner, std::string_view bytes)
+      : owner_(std::move(owner)), bytes_(bytes) {
     const std::string_view body = take(bytes.size() - sizeof(std::uint64_t));
     if (next<std::uint64_t>() != checksum(body)) throw std::runtime_error("damaged");
     bytes_ = body;
@@ -120,8 +123,16 @@ private:
     for (auto count = next<std::uint32_t>(); count > 0; --count) read(entries[next<K>()]);
   }
   void read(std::string& text) { text = take(next<std::uint32_t>()); }
-  void read(ImagePtr& image) { image = next<PackedImage>().toImage(); }
+  /// The fields of a `PackedImage`, with the runs left where they lie.
+  void read(ImagePtr& image) {
+    const int width = next<int>(), height = next<int>(), density = next<int>();
+    const std::string_view runs = take(next<std::uint32_t>());
+    image = std::make_shared<Image>(width, height, density,
+                                    [columns = width * density, rows = height * density, runs, owner = owner_](
+                                        int halvings) { return Pixels::unpack(columns, rows, runs, halvings); });
+  }
 
+  std::shared_ptr<const char[]> owner_;
   std::string_view bytes_;
 };
 
@@ -148,9 +159,9 @@ std::string compressed(std::string_view bytes) {
 
 /// Not cleared first, since the block fills it all.
 struct Unpacked {
-  std::unique_ptr<char[]> bytes;
+  std::shared_ptr<char[]> bytes;
   size_t length = 0;
-  std::string_view view() const { return {bytes.get(), length}; }
+  Reader reader() const { return Reader(bytes, {bytes.get(), length}); }
 };
 
 Unpacked decompressed(std::string_view packed) {
@@ -160,7 +171,7 @@ Unpacked decompressed(std::string_view packed) {
   packed.remove_prefix(sizeof length);
   // No block unpacks to more than 255 times its size, so a damaged length asks for no absurd amount of memory.
   if (length > LZ4_MAX_INPUT_SIZE || length > 255 * packed.size() + 16) throw std::runtime_error("damaged");
-  Unpacked unpacked{std::make_unique_for_overwrite<char[]>(length), length};
+  Unpacked unpacked{std::make_shared_for_overwrite<char[]>(length), length};
   if (LZ4_decompress_safe(packed.data(), unpacked.bytes.get(), int(packed.size()), int(length)) != int(length))
     throw std::runtime_error("damaged");
   return unpacked;
@@ -170,12 +181,6 @@ Unpacked decompressed(std::string_view packed) {
 
 PackedImage PackedImage::of(const Image& image) {
   return {image.width(), image.height(), image.density(), image.pixels().packed()};
-}
-
-ImagePtr PackedImage::toImage() && {
-  return std::make_shared<Image>(width, height, density,
-                                 [columns = width * density, rows = height * density, runs = std::move(runs)](
-                                     int halvings) { return Pixels::unpack(columns, rows, runs, halvings); });
 }
 
 std::shared_ptr<const ClipSet> ClipSet::finish(ClipSet set, std::shared_ptr<Typeface> typeface) {
@@ -189,7 +194,7 @@ std::string encode(const ClipSet& set) { return compressed(encoded(set)); }
 std::string encode(const Symbol& symbol) { return encoded(symbol); }
 std::string encode(const Image& picture) { return compressed(encoded(PackedImage::of(picture))); }
 
-ClipSet decodeClipSet(std::string_view packed) { return Reader(decompressed(packed).view()).next<ClipSet>(); }
-ImagePtr decodePicture(std::string_view packed) { return Reader(decompressed(packed).view()).next<ImagePtr>(); }
+ClipSet decodeClipSet(std::string_view packed) { return decompressed(packed).reader().next<ClipSet>(); }
+ImagePtr decodePicture(std::string_view packed) { return decompressed(packed).reader().next<ImagePtr>(); }
 
 } // namespace engine

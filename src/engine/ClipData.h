@@ -100,7 +100,6 @@ struct PackedImage {
   std::string runs;
 
   static PackedImage of(const Image& image);
-  ImagePtr toImage() &&;
 };
 
 /// A stage's or a screen's symbols with all the drawings that they use.
