@@ -19,11 +19,6 @@ const auto blendCutOut = blendMode(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_SRC_ALP
 
 SDL_Rect toSdl(PixelRect r) { return {r.x, r.y, r.width, r.height}; }
 
-void clipTo(SDL_Renderer* renderer, PixelRect area) {
-  const SDL_Rect clip = toSdl(area);
-  SDL_RenderSetClipRect(renderer, &clip);
-}
-
 SDL_Color vertexColor(double red, double green, double blue, double alpha) {
   const auto byte = [&](double value) { return Uint8(std::clamp(value * alpha, 0.0, 1.0) * 255 + 0.5); };
   return {byte(red), byte(green), byte(blue), byte(1)};
@@ -32,6 +27,44 @@ SDL_Color vertexColor(double red, double green, double blue, double alpha) {
 void setBlendMode(SDL_Texture* texture, SDL_BlendMode mode) {
   if (SDL_SetTextureBlendMode(texture, mode) != 0)
     throw std::runtime_error(std::string("the graphics driver cannot blend: ") + SDL_GetError());
+}
+
+/// A corner of what is drawn: where it lands on the canvas, and where it lies in the image's pixels.
+struct Corner {
+  Point at, inImage;
+};
+
+/// A convex polygon. A quadrangle cut by the four sides of a rectangle has at most eight corners.
+struct Polygon {
+  std::array<Corner, 8> corners;
+  size_t count = 0;
+  void add(const Corner& corner) { corners[count++] = corner; }
+};
+
+/// The part of the polygon on the side of one edge where `inside` is not negative; the maps are affine, so the image
+/// point of a cut is found along the edge like the canvas point.
+Polygon cut(const Polygon& polygon, const auto& inside) {
+  Polygon kept;
+  for (size_t i = 0; i < polygon.count; ++i) {
+    const Corner& from = polygon.corners[i];
+    const Corner& to = polygon.corners[(i + 1) % polygon.count];
+    const double a = inside(from.at), b = inside(to.at);
+    if (a >= 0) kept.add(from);
+    if ((a < 0) != (b < 0)) {
+      const double t = a / (a - b);
+      kept.add({from.at + (to.at - from.at) * t, from.inImage + (to.inImage - from.inImage) * t});
+    }
+  }
+  return kept;
+}
+
+/// Drawing each piece in a scissor of its own would end the renderer's batch at every piece; cutting the geometry lets
+/// the pieces of one atlas page go to the graphics driver together.
+Polygon cutTo(Polygon polygon, const Rect& area) {
+  polygon = cut(polygon, [&](Point p) { return p.x - area.x; });
+  polygon = cut(polygon, [&](Point p) { return area.right() - p.x; });
+  polygon = cut(polygon, [&](Point p) { return p.y - area.y; });
+  return cut(polygon, [&](Point p) { return area.bottom() - p.y; });
 }
 
 } // namespace
@@ -116,10 +149,7 @@ void GpuCanvas::render(std::vector<Stroke>& strokes) {
       stroke.seenIn = {stroke.picture.clip};
 
   for (Stroke& stroke : strokes)
-    for (const PixelRect& area : stroke.seenIn) {
-      clipTo(renderer_, area);
-      stroke.upload ? renderQuad(stroke) : renderMasked(stroke);
-    }
+    for (const PixelRect& area : stroke.seenIn) stroke.upload ? renderQuad(stroke, area) : renderMasked(stroke);
 }
 
 /// Uploads what the stroke needs, and answers where it is seen. A new scene behind the curtain is uploaded bit by bit.
@@ -139,22 +169,31 @@ std::vector<PixelRect> GpuCanvas::prepare(Stroke& stroke, Occlusion& occlusion) 
   return occlusion.offer(stroke.picture);
 }
 
-void GpuCanvas::renderQuad(const Stroke& stroke) {
+void GpuCanvas::renderQuad(const Stroke& stroke, PixelRect area) {
+  const PixelRect& s = stroke.picture.source;
+  Polygon whole;
+  for (const Point corner : {Point{double(s.x), double(s.y)}, Point{double(s.right()), double(s.y)},
+                             Point{double(s.right()), double(s.bottom())}, Point{double(s.x), double(s.bottom())}})
+    whole.add({stroke.picture.toCanvas(corner), corner});
+  const Polygon seen = cutTo(whole, area.exact());
+  if (seen.count < 3) return;
+
   const auto draw = [&](SDL_Texture* texture, int level, SDL_BlendMode mode, SDL_Color color) {
     // Halving rounds an odd size up, so a level can reach a little past the image.
     int columns = 0, rows = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &columns, &rows);
-    const auto corner = [&](int x, int y) {
-      const Point at = stroke.picture.toCanvas(Point{double(x), double(y)});
-      return SDL_Vertex{
-          {float(at.x), float(at.y)}, color, {float(x) / float(columns << level), float(y) / float(rows << level)}};
-    };
-    const PixelRect& s = stroke.picture.source;
-    const SDL_Vertex corners[] = {corner(s.x, s.y), corner(s.right(), s.y), corner(s.right(), s.bottom()),
-                                  corner(s.x, s.bottom())};
-    static constexpr int triangles[] = {0, 1, 2, 0, 2, 3};
+    std::array<SDL_Vertex, 8> vertices;
+    for (size_t i = 0; i < seen.count; ++i) {
+      const Corner& c = seen.corners[i];
+      vertices[i] = {{float(c.at.x), float(c.at.y)},
+                     color,
+                     {float(c.inImage.x / double(columns << level)), float(c.inImage.y / double(rows << level))}};
+    }
+    std::array<int, 18> fan;
+    for (size_t i = 0; i + 2 < seen.count; ++i)
+      fan[3 * i] = 0, fan[3 * i + 1] = int(i + 1), fan[3 * i + 2] = int(i + 2);
     setBlendMode(texture, mode);
-    SDL_RenderGeometry(renderer_, texture, corners, 4, triangles, 6);
+    SDL_RenderGeometry(renderer_, texture, vertices.data(), int(seen.count), fan.data(), 3 * int(seen.count - 2));
   };
   const ColorTransform& c = stroke.color;
   draw(stroke.upload->levels[size_t(stroke.level)].texture.get(), stroke.level, blendOver,
@@ -168,7 +207,6 @@ void GpuCanvas::renderMasked(Stroke& group) {
   const PixelRect area = group.picture.clip;
   const auto copy = [&](SDL_Texture* sheet, SDL_BlendMode mode) {
     const SDL_Rect part = toSdl(area);
-    clipTo(renderer_, area);
     setBlendMode(sheet, mode);
     SDL_RenderCopy(renderer_, sheet, &part, &part);
   };

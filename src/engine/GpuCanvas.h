@@ -56,7 +56,7 @@ private:
   std::vector<Stroke> list(const Painter& paint);
   void render(std::vector<Stroke>& strokes);
   std::vector<PixelRect> prepare(Stroke& stroke, Occlusion& occlusion);
-  void renderQuad(const Stroke& stroke);
+  void renderQuad(const Stroke& stroke, PixelRect area);
   void renderMasked(Stroke& group);
   SDL_Texture* renderApart(PixelRect area, const Painter& render);
   Texture createTexture(int access, int width, int height);
