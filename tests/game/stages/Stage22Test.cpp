@@ -42,6 +42,17 @@ TEST_F(InstrumentShop, TheRackGivesItsRecordsFromTheTopDownAndTheOrangeHangsOnly
   EXPECT_TRUE(wanted(635));
 }
 
+TEST_F(InstrumentShop, TheOrangePlacesTagIsTickedJustWhileTheOrangeRecordIsWanted) {
+  const auto ticked = [&] { return find("stage.stickCenter.redOut").pose().shown; };
+  for (int no : {4, 5, 6}) {
+    EXPECT_EQ(ticked(), wanted(634)) << "before the pick from mc" << no;
+    pick(no);
+  }
+  EXPECT_TRUE(ticked()) << "the red record is out of the rack";
+  place(634, "stage.recordOrangeOkiba");
+  EXPECT_FALSE(ticked());
+}
+
 TEST_F(InstrumentShop, ACleanPlayRunsDownAtTheEndOfATurnAndGivesTheGramophonesGood) {
   playClean();
   awaitFrame("recordRedOkiba", 61);
