@@ -464,6 +464,7 @@ void Stage21::stepWindow() {
   switch (windowEvent.state()) {
   case WindowState::Tapped:
     playSE("se_window");
+    windowLady.child("lit").show(); // her light answers the tap before she comes to the window
     windowEvent.advance();
     break;
   case WindowState::Waiting:

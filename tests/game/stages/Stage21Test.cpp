@@ -19,6 +19,22 @@ struct Cinema : support::StageTest {
     EXPECT_EQ(pick(LampCar), Lamp);
     runUntil([&] { return clip("stage.obaUe").visible(); }, "the old woman to set off");
   }
+  engine::Point centreOf(const std::string& path) {
+    const engine::Rect box = find(path).displayBounds();
+    return {box.x + box.width / 2, box.y + box.height / 2};
+  }
+  /// The projector mended, its film's rod dropped into the opened lid: the rod fishes the key out.
+  void fishTheKey() {
+    for (const int part : {10, 11}) place(pick(part), "stage.eisyakiOkiba");
+    place(pick(LampCar), "stage.eisyakiOkiba");
+    awaitFrame("mc7", 10);
+    EXPECT_EQ(pick(7), FishingRod);
+    press(Lid);
+    awaitFrame("mc14", 10);
+    place(FishingRod, "stage.mc14");
+    runUntil([&] { return clip("stage.mc6.tsurizao").atEnd(); }, "the rod to reel the key in");
+    step();
+  }
 };
 
 TEST_F(Cinema, TheProjectorPartsGoInOnlyInTheirOrder) {
@@ -82,6 +98,37 @@ TEST_F(Cinema, ATappedPigeonFlapsAndTakesTapsAgain24FramesLater) {
   step(24);
   EXPECT_EQ(frame("mc15.action"), 1);
   EXPECT_TRUE(clip("stage.mc15").takesInput());
+}
+
+// Players pressed the large key that hangs from the rod, and missed the rod's small tap area beside it.
+TEST_F(Cinema, TheFishedKeyIsTakenWhereItHangs) {
+  fishTheKey();
+  const engine::Point key = centreOf("stage.mc6.tsurizao.hooked");
+  EXPECT_EQ(hit(key), "stage.mc6");
+  down(key);
+  up(key);
+  step();
+  EXPECT_EQ(state().slots[0], Key);
+}
+
+// The popcorn is for the pair: held over the girl, as over the boy, they take it.
+TEST_F(Cinema, ThePopcornIsTakenOverEitherOfTheCouple) {
+  fishTheKey();
+  place(pick(6), "stage.lock");
+  awaitFrame("mc9", 72);
+  EXPECT_EQ(pick(9), Popcorn);
+  runUntil([&] { return stageScreen().inventory().landed(1); }, "the popcorn to land");
+  EXPECT_TRUE(dragTo(1, centreOf("stage.girl.walk")));
+  EXPECT_EQ(state().slots[0], 0);
+}
+
+// She is slow to come to her window: her light answers the tap at once, so that the player waits for her.
+TEST_F(Cinema, TheWindowLightsUpAtTheTapBeforeSheComes) {
+  EXPECT_FALSE(clip("stage.mc13.lit").visible());
+  press(WindowLady);
+  step();
+  EXPECT_TRUE(clip("stage.mc13.lit").visible());
+  EXPECT_EQ(frame("mc13"), 1);
 }
 
 TEST_F(Cinema, TheWomanAtTheWindowThrowsOnlyOnceAndThePlaneWaitsForItsLanding) {
