@@ -122,6 +122,14 @@ struct ToyInstitute : support::StageTest {
     step(2);
   }
   engine::Point robot() { return clip("stage.robo").position(); }
+  /// Drags the item that this clip gives to a point of the display, once it has landed in its slot.
+  bool dropAt(int no, engine::Point where) {
+    const int item = pick(no);
+    const auto slots = state().slots;
+    const int slot = int(std::find(slots.begin(), slots.end(), item) - slots.begin()) + 1;
+    runUntil([&] { return stageScreen().inventory().landed(slot); }, "the item to land");
+    return dragTo(slot, where);
+  }
   void pressKey(const std::string& tapClip) {
     tap("stage." + tapClip);
     step();
@@ -190,6 +198,64 @@ TEST_F(ToyInstitute, TheHiddenDoorGivesTheReceiverOnlyWhileItStandsOpenAndOpensA
   tap("stage.mc7");
   awaitFrame("mc7", 17);
   EXPECT_EQ(pick(7), Receiver);
+}
+
+TEST_F(ToyInstitute, TheReceiverComesIntoViewOnlyAsTheDoorStandsOpen) {
+  tap("stage.mc7");
+  int seen = 0;
+  while (frame("mc7") < 17) {
+    seen += clip("stage.mc7.receiver").pose().shown;
+    step();
+  }
+  EXPECT_LE(seen, 4) << "seen through the opening but not yet takeable";
+  EXPECT_TRUE(clip("stage.mc7.receiver").pose().shown);
+  EXPECT_EQ(pick(7), Receiver);
+}
+
+TEST_F(ToyInstitute, TheWholeCapsuleTakesItsTapsNotJustItsDial) {
+  const engine::Point pod = clip("stage.mc20").position();
+  struct Offset {
+    double dx, dy;
+  };
+  // The dial's sides, the dome's top and flanks, the front's lower corners.
+  for (const Offset at : {Offset{-24, -10}, Offset{24, -10}, Offset{0, -84}, Offset{-42, -40}, Offset{42, -40},
+                          Offset{-40, 6}, Offset{36, 6}}) {
+    const engine::Point point = clip("stage").toDisplay()(engine::Point{pod.x + at.dx, pod.y + at.dy});
+    EXPECT_EQ(hit(point), "stage.mc20") << at.dx << ", " << at.dy;
+  }
+}
+
+TEST_F(ToyInstitute, TheMetersLampsAreFullEachTimeTheLineMovesOn) {
+  startFactory();
+  const int frames = clip("stage.meter").totalFrames();
+  for (int move = 0; move < 3; ++move) {
+    runUntil([&] { return frame("conLeft") == 2; }, "the line to move");
+    EXPECT_TRUE(frame("meter") == 73 || frame("meter") == frames - 1) << move << ": " << frame("meter");
+    runUntil([&] { return frame("conLeft") != 2; }, "the belt to run");
+  }
+}
+
+// Each place takes its item wherever the picture shows it: the capsule-toy machine the coin on its globe, the candy
+// press the lollipop on its tray, and the painter either can on the tunnel under its tanks.
+TEST_F(ToyInstitute, ThePlacesTakeTheirItemsAllOverWhatTheyShow) {
+  fillBlockBox();
+  startFactory();
+  const engine::Point globe = find("stage.mc21").displayPosition();
+  EXPECT_TRUE(dropAt(6, {globe.x - 12, globe.y - 16}));
+  awaitFrame("mc21", 21);
+  tap("stage.mc21");
+  awaitFrame("mc8", 59);
+  place(pick(8), "stage.mc12");
+  awaitFrame("mc19", 3);
+  tap("stage.mc19");
+  awaitFrame("mc12", 45);
+  const engine::Point tunnel = find("stage.toryouBlueRed").displayPosition();
+  EXPECT_TRUE(dropAt(12, {tunnel.x - 16, tunnel.y - 30}));
+  const engine::Point press = find("stage.mc11").displayPosition();
+  EXPECT_TRUE(dropAt(10, {press.x + 32, press.y + 22}));
+  awaitFrame("mc11", 54);
+  EXPECT_TRUE(dropAt(11, {tunnel.x + 16, tunnel.y - 30}));
+  awaitStars(3);
 }
 
 TEST_F(ToyInstitute, TheDoctorsCapsuleTakesThreeTapsEachAfterTheTurnBeforeAndWaitsForHim) {
