@@ -349,6 +349,7 @@ void Stage22::stepThanks() {
   if (count == 36) {
     rojou.pose("stay5");
     lyingViolin.stopAtEnd();
+    gearSwitch.child("glow").show(); // the lever beckons only once its throw counts
   }
   if (count == 48) {
     rojou.pose("stay4");

@@ -20,6 +20,14 @@ struct InstrumentShop : support::StageTest {
     awaitFrame("chikuonki", 63);
     tap("stage.mc17");
   }
+  /// Sends the pigeon to sleep and gives it to the street musician; paid by the customer, he leaves his violin.
+  void violinLaidDown() {
+    fetch(9, "mc16");
+    awaitFrame("saimin", clip("stage.saimin").totalFrames());
+    EXPECT_EQ(pick(16), 646);
+    place(646, "stage.rojou");
+    awaitFrame("mc15", clip("stage.mc15").totalFrames());
+  }
   void takeSaxophone() {
     awaitFrame("mc12", 72);
     EXPECT_EQ(pick(12), 642);
@@ -96,11 +104,7 @@ TEST_F(InstrumentShop, TheCustomerWalksToAndFroUntilThePigeonDancesAndThenPays) 
   EXPECT_TRUE(clip("stage.kyaku").playing()) << "the second wait gave up";
   EXPECT_LT(frame("kyaku"), 100);
 
-  fetch(9, "mc16");
-  awaitFrame("saimin", clip("stage.saimin").totalFrames());
-  EXPECT_EQ(pick(16), 646);
-  place(646, "stage.rojou");
-  awaitFrame("mc15", clip("stage.mc15").totalFrames());
+  violinLaidDown();
   EXPECT_EQ(frame("violinCase"), 2);
   EXPECT_EQ(pick(15), 645);
 }
@@ -109,6 +113,27 @@ TEST_F(InstrumentShop, TheGearTakesTheKeyOnlyAfterItsLeverAndTheLeverOnlyOnceThe
   press(18);
   EXPECT_EQ(frame("mc18"), 1);
   EXPECT_FALSE(wanted(643));
+}
+
+// The lever beckons just while a throw of it counts: once the violin lies there, and until it is thrown.
+TEST_F(InstrumentShop, TheLeverGlowsOnlyWhileItsThrowCounts) {
+  const auto glows = [&] { return clip("stage.mc18.glow").visible(); };
+  EXPECT_FALSE(glows());
+  EXPECT_EQ(pick(1), 631); // sends the customer who pays him
+  violinLaidDown();
+  EXPECT_TRUE(glows());
+  tap("stage.mc18");
+  awaitFrame("mc18", clip("stage.mc18").totalFrames());
+  EXPECT_FALSE(glows());
+}
+
+// The crank lies on the floor, big enough for a finger to find.
+TEST_F(InstrumentShop, TheCrankOnTheFloorTakesAFingerSizedTap) {
+  const engine::Rect crank = clip("stage.mc10").hitArea()->displayBounds();
+  EXPECT_GE(crank.width, 64);
+  EXPECT_GE(crank.height, 64);
+  tap("stage.mc10");
+  EXPECT_EQ(state().slots[0], 640);
 }
 
 } // namespace
