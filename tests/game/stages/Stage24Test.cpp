@@ -357,3 +357,30 @@ TEST_F(ToyInstitute, APauseHoldsTheDoctorsFlightWhereItStood) {
 }
 
 } // namespace
+
+// The heart floats well over its open shell, and each takes the taps on its own drawing only: between them, neither.
+TEST_F(ToyInstitute, TheHeartAndItsShellEachTakeTheTapsOnTheirOwnDrawing) {
+  fillBlockBox();
+  startFactory();
+  place(pick(6), "stage.coinOkiba");
+  awaitFrame("mc21", 21);
+  tap("stage.mc21");
+  awaitFrame("mc8", 59);
+  EXPECT_EQ(hit(clip("stage.mc8.heart").toDisplay()(engine::Point{0, -3})), "stage.mc9");
+  EXPECT_EQ(hit(clip("stage.mc8.cp").toDisplay()(engine::Point{0, 9})), "stage.mc8");
+  EXPECT_EQ(hit(clip("stage.mc8.futa").toDisplay()(engine::Point{0, -8})), "stage.mc8");
+  const std::optional<std::string> between = hit(clip("stage.mc8.cp").toDisplay()(engine::Point{0, -20}));
+  EXPECT_NE(between, "stage.mc8");
+  EXPECT_NE(between, "stage.mc9");
+}
+
+// What the drone and the car carry hangs or stands out of them, and a tap on it takes it.
+TEST_F(ToyInstitute, TheCoinUnderTheDroneAndTheLollipopOverTheCarTakeTheirTaps) {
+  fillBlockBox();
+  runUntil([&] { return frame("mc10") >= 40; }, "the car to come up");
+  EXPECT_EQ(hit(clip("stage.mc10.car").toDisplay()(engine::Point{4, -64})), "stage.mc10");
+  startFactory();
+  runUntil([&] { return frame("mc6") >= 24 && frame("mc6.walk") <= 12; }, "the drone over the lab with its coin");
+  EXPECT_EQ(hit(clip("stage.mc6.walk").toDisplay()(engine::Point{0, 42})), "stage.mc6");
+  EXPECT_EQ(pick(6), 696);
+}
