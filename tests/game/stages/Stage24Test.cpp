@@ -384,3 +384,17 @@ TEST_F(ToyInstitute, TheCoinUnderTheDroneAndTheLollipopOverTheCarTakeTheirTaps) 
   EXPECT_EQ(hit(clip("stage.mc6.walk").toDisplay()(engine::Point{0, 42})), "stage.mc6");
   EXPECT_EQ(pick(6), 696);
 }
+
+// Players' quick taps beside the small button of the capsule machine went unheard.
+TEST_F(ToyInstitute, TheCapsuleMachinesButtonTakesAFingerSizedTap) {
+  fillBlockBox();
+  startFactory();
+  place(pick(6), "stage.coinOkiba");
+  awaitFrame("mc21", 21);
+  tap("stage.mc21");
+  awaitFrame("mc8", 59);
+  place(pick(8), "stage.mc12");
+  awaitFrame("mc19", 3);
+  for (const engine::Point off : {engine::Point{28, 0}, engine::Point{-28, 0}, engine::Point{0, -36}})
+    EXPECT_EQ(hit(clip("stage.mc19").toDisplay()(off)), "stage.mc19") << off.x << "," << off.y;
+}
