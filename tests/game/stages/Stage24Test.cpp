@@ -81,6 +81,15 @@ struct ToyInstitute : support::StageTest {
   void fillBlockBox() {
     for (int no = 1; no <= 5; ++no) place(pick(no), "stage.tsumikiOkiba");
   }
+  /// The line running, the drone's coin in the capsule-toy machine, and its heart capsule out on the tray.
+  void dropHeartCapsule() {
+    fillBlockBox();
+    startFactory();
+    place(pick(6), "stage.coinOkiba");
+    awaitFrame("mc21", 21);
+    tap("stage.mc21");
+    awaitFrame("mc8", 59);
+  }
   /// The rocket, the capsule's three turns, and the doctor up in his booth starting the line.
   void startFactory() {
     place(pick(13), "stage.dr");
@@ -360,12 +369,7 @@ TEST_F(ToyInstitute, APauseHoldsTheDoctorsFlightWhereItStood) {
 
 // The heart floats well over its open shell, and each takes the taps on its own drawing only: between them, neither.
 TEST_F(ToyInstitute, TheHeartAndItsShellEachTakeTheTapsOnTheirOwnDrawing) {
-  fillBlockBox();
-  startFactory();
-  place(pick(6), "stage.coinOkiba");
-  awaitFrame("mc21", 21);
-  tap("stage.mc21");
-  awaitFrame("mc8", 59);
+  dropHeartCapsule();
   EXPECT_EQ(hit(clip("stage.mc8.heart").toDisplay()(engine::Point{0, -3})), "stage.mc9");
   EXPECT_EQ(hit(clip("stage.mc8.cp").toDisplay()(engine::Point{0, 9})), "stage.mc8");
   EXPECT_EQ(hit(clip("stage.mc8.futa").toDisplay()(engine::Point{0, -8})), "stage.mc8");
@@ -387,12 +391,7 @@ TEST_F(ToyInstitute, TheCoinUnderTheDroneAndTheLollipopOverTheCarTakeTheirTaps) 
 
 // Players' quick taps beside the small button of the capsule machine went unheard.
 TEST_F(ToyInstitute, TheCapsuleMachinesButtonTakesAFingerSizedTap) {
-  fillBlockBox();
-  startFactory();
-  place(pick(6), "stage.coinOkiba");
-  awaitFrame("mc21", 21);
-  tap("stage.mc21");
-  awaitFrame("mc8", 59);
+  dropHeartCapsule();
   place(pick(8), "stage.mc12");
   awaitFrame("mc19", 3);
   for (const engine::Point off : {engine::Point{28, 0}, engine::Point{-28, 0}, engine::Point{0, -36}})
