@@ -55,6 +55,16 @@ TEST_F(Aquarium, TheHandleAndThePenguinStandingOnItEachTakeTheirOwnTaps) {
   EXPECT_EQ(pick(GogglesPenguin), Goggles);
 }
 
+// Given his goggles first and then asked for his ring, the diver keeps them on: he stood wishing for them again.
+TEST_F(Aquarium, TheDiverKeepsHisGogglesOnWhenHisRingIsTakenAfterThem) {
+  EXPECT_EQ(pick(9), FaucetHandle);
+  step(2);
+  EXPECT_EQ(pick(GogglesPenguin), Goggles);
+  place(Goggles, "stage.mc1");
+  EXPECT_EQ(pick(Diver), LifeRing);
+  EXPECT_GE(frame("mc1.walk"), 81) << "his goggled stance";
+}
+
 // What is carried hangs well above the finger, so the places at the foot of the picture reach up for it.
 TEST_F(Aquarium, LowPlacesReachUpForWhatAFingerCarries) {
   const double pictureBottom = find("stage").displayPosition().y + 240;
