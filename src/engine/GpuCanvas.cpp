@@ -152,12 +152,15 @@ void GpuCanvas::render(std::vector<Stroke>& strokes) {
     for (const PixelRect& area : stroke.seenIn) stroke.upload ? renderQuad(stroke, area) : renderMasked(stroke);
 }
 
-/// Uploads what the stroke needs, and answers where it is seen. A new scene behind the curtain is uploaded bit by bit.
+/// Uploads what the stroke needs, and answers where it is seen. A new scene behind the curtain is uploaded bit by bit,
+/// and so is a screen that fades in: what is still faint waits a frame or two rather than the frame waiting for it.
 std::vector<PixelRect> GpuCanvas::prepare(Stroke& stroke, Occlusion& occlusion) {
   constexpr int pixelsAheadPerFrame = 500'000;
+  constexpr double faintEnoughToWait = 0.5;
   Upload& entry = *stroke.upload;
   if (Level& level = entry.levels[size_t(stroke.level)]; !level.texture) {
-    if (pixelsUploaded_ > pixelsAheadPerFrame && occlusion.hides(stroke.picture.area())) return {};
+    const bool canWait = stroke.color.alpha < faintEnoughToWait || occlusion.hides(stroke.picture.area());
+    if (pixelsUploaded_ > pixelsAheadPerFrame && canWait) return {};
     const Pixels pixels = entry.image.lock()->copyOfPixels(stroke.level);
     level = {upload(pixels), OpacityMap(pixels, stroke.level), frame_, std::int64_t(pixels.data.size()) * 4};
   }

@@ -99,6 +99,27 @@ TEST(Drawing, PastItsBudgetTheCanvasLetsGoOfTheTexturesDrawnLeastLately) {
   EXPECT_EQ(window->readPixels().data[0], 0xffff0000) << "and comes back when drawn again";
 }
 
+// A screen that fades in brings many large pictures at once; while they are faint, they may come a frame late.
+TEST(Drawing, FaintPicturesPastTheFramesUploadsWaitButSolidOnesNeverDo) {
+  const auto window = desktop::Window::offscreen(100, 100);
+  // 640,000 pixels each, past one frame's share; see-through, so that neither hides the other.
+  const auto large = [] { return Image::filled(800, 800, 0x8000ff00); };
+  const std::int64_t one = 800 * 800 * 4;
+  const auto frame = [](GpuCanvas& canvas, std::initializer_list<ImagePtr> images, double alpha) {
+    canvas.drawFrame(100, 100, 0, [&] {
+      for (const ImagePtr& image : images) canvas.drawImage(image, image->pixelArea(), {}, {.alpha = alpha});
+    });
+  };
+  const ImagePtr a = large(), b = large(), c = large(), d = large();
+  GpuCanvas faint(window->renderer()), solid(window->renderer());
+  frame(faint, {a, b}, 0.2);
+  EXPECT_EQ(faint.textureBytes(), one) << "the second waits";
+  frame(faint, {a, b}, 0.2);
+  EXPECT_EQ(faint.textureBytes(), 2 * one);
+  frame(solid, {c, d}, 1);
+  EXPECT_EQ(solid.textureBytes(), 2 * one);
+}
+
 TEST(Image, SurvivesPackingAndKeepsItsColoursWhenResized) {
   Pixels pixels(64, 49, 0xff102030);
   for (int x = 0; x < 64; ++x) pixels.at(x, 0) = 0xff000000 | Color(x);
