@@ -39,6 +39,7 @@ Stage22::Stage22(StageScreen& screen) : Stage(screen) {
   placeFor(GreenRecord, recordGreenOkiba, [this] { recordGood(recordGreenOkiba); });
   placeFor(OrangeRecord, recordOrangeOkiba, [this] {
     stickCenter.stopAt(1);
+    whiteFrameLock.playFrom(2);
     recordGood(recordOrangeOkiba);
   }).openWhile([this] { return taken(RedRecord); });
   placeFor(WhiteRecord, recordWhiteOkiba, [this] {
@@ -80,7 +81,10 @@ void Stage22::mcDown(int no, Point point) {
     if (taken(OrangeRecord) && pick(item, point)) stickCenter.stopAt(2);
     break;
   case RedRecord:
-    if (taken(OrangeRecord) && taken(WhiteRecord) && pick(item, point)) stickCenter.stopAtEnd();
+    if (taken(OrangeRecord) && taken(WhiteRecord) && pick(item, point)) {
+      stickCenter.stopAtEnd();
+      orangeFrameLock.playFrom(2);
+    }
     break;
   case LeftKey:
   case RightKey:
@@ -128,7 +132,11 @@ void Stage22::giveSaxophone(Point point) {
 void Stage22::giveWindUpKey(Point point) {
   if (!staffEvent.isAnyOf(Staff::OfferingKey, Staff::WalkingBack, Staff::OfferingKeyAgain, Staff::WalkingBackAgain))
     return;
-  if (pickAndLeaveClip(WindUpKey, point)) staffEvent.goTo(Staff::KeyGiven);
+  if (!pickAndLeaveClip(WindUpKey, point)) return;
+  staffEvent.goTo(Staff::KeyGiven);
+  // From now on a play calls nobody: the crank's arrow and the notes' knock on the door would promise him.
+  handlePlace.child("arrow").hide();
+  chikuonkiOnpuKirei.child("call").hide();
 }
 
 void Stage22::recordGood(Clip& place) {

@@ -114,7 +114,9 @@ private:
   Clip& recordRedOkiba = child("recordRedOkiba"); ///< the turntable
   Clip& stickRight = child("stickRight");
   Clip& stickCenter = child("stickCenter");
-  Clip& chikuonki = child("chikuonki"); ///< the gramophone
+  Clip& orangeFrameLock = child("orangeFrameLock"); ///< opens when the red record leaves the rack
+  Clip& whiteFrameLock = child("whiteFrameLock");   ///< opens when the orange record hangs
+  Clip& chikuonki = child("chikuonki");             ///< the gramophone
   Clip& kirakira = child("kirakira");
   Clip& chikuonkiSw = child("chikuonkiSw");
   Clip& hari = child("hari"); ///< the needle

@@ -61,6 +61,33 @@ TEST_F(InstrumentShop, TheOrangePlacesTagIsTickedJustWhileTheOrangeRecordIsWante
   EXPECT_FALSE(ticked());
 }
 
+// A record's frame shows a shut padlock for as long as it refuses its record, and the lock opens when it may hang.
+TEST_F(InstrumentShop, EachRecordFrameIsLockedJustUntilItsRecordMayHang) {
+  const auto locked = [&](int itemNo) { return frame(itemNo == 634 ? "orangeFrameLock" : "whiteFrameLock") == 1; };
+  for (int no : {4, 5, 6}) {
+    for (int itemNo : {634, 635}) EXPECT_EQ(locked(itemNo), !wanted(itemNo)) << itemNo << " before mc" << no;
+    pick(no);
+  }
+  EXPECT_FALSE(locked(634));
+  EXPECT_TRUE(locked(635));
+  place(634, "stage.recordOrangeOkiba");
+  EXPECT_FALSE(locked(635));
+  EXPECT_TRUE(wanted(635));
+}
+
+// Once the key is taken a play calls nobody, so neither the crank's arrow nor the notes' knock on the door promise him.
+TEST_F(InstrumentShop, OnceTheKeyIsTakenTheCrankAndTheMusicCallNobody) {
+  const auto promises = [&] {
+    return std::pair{find("stage.mc17.arrow").visible(), find("stage.chikuonkiOnpuKirei.call").visible()};
+  };
+  playClean();
+  takeSaxophone();
+  EXPECT_EQ(promises(), std::pair(true, true));
+  awaitFrame("mc13", 80);
+  EXPECT_EQ(pick(13), 643);
+  EXPECT_EQ(promises(), std::pair(false, false));
+}
+
 TEST_F(InstrumentShop, ACleanPlayRunsDownAtTheEndOfATurnAndGivesTheGramophonesGood) {
   playClean();
   awaitFrame("recordRedOkiba", 61);
