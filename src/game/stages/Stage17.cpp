@@ -56,6 +56,12 @@ void Stage17::setUp() {
 
 void Stage17::mcDown(int no, Point point) {
   switch (const int item = itemOf(no)) {
+  case StationLamp:
+  case CarLamp:
+    // Each lamp's place takes it only once both are in hand; till then each shows a padlock.
+    if (pick(item, point) && taken(StationLamp) && taken(CarLamp))
+      for (Clip* place : {&patoLpOkiba, &car}) place->child("lock").hide();
+    break;
   case Card:
     if (card.atEnd()) pick(item, point);
     break;

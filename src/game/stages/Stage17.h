@@ -229,6 +229,7 @@ private:
   Clip& hanninBikkuri2 = child("hanninBikkuri2");
   Clip& hanninBikkuri3 = child("hanninBikkuri3");
   Clip& hanninAse = child("hanninAse");
+  Clip& liftWish = child("hanninLiftWish"); ///< wants the elevator shut before he creeps past it
 
   // The handcuff officer, drawn at three depths
   Walker cuffer{child("policeTejouShita")};

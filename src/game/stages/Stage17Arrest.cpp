@@ -12,6 +12,8 @@ constexpr int turns = 72, firstSpot = 120, secondWalk = 121, hurries = 168, lift
 // The upper copy: at his place, handcuffed, in the elevator, at the top, through the gate and to the jail.
 constexpr int place = 3, cuffed = 4, arrested = 7, boards = 8, inLift = 24, liftBack = 36, top = 37, onward = 38;
 constexpr int lingers = 62, gate = 78, pastGate = 94;
+// His bubble for a shut elevator
+constexpr int wishUnseen = 1, wishAppears = 2, wishGoes = 12;
 // The middle copy, into the jail
 constexpr int cell = 48, masked = 80, bench = 96;
 } // namespace burglarAt
@@ -68,13 +70,15 @@ void Stage17::stepBurglar() {
     break;
   case Burglar::PastLift:
     burglar.poseAt(hurries, "walk2");
-    // He will not walk past an open elevator.
+    // He will not walk past an open elevator, and says so.
     if (lower.at(lift)) {
       if (liftClosedBelow()) {
         lower.play();
         burglar.pose("walk2");
+        if (!liftWish.at(wishUnseen) && liftWish.currentFrame() < wishGoes) liftWish.playFrom(wishGoes);
       } else {
         burglar.pose("stay");
+        if (liftWish.at(wishUnseen)) liftWish.playFrom(wishAppears);
       }
     }
     if (!lower.atEnd()) break;

@@ -9,6 +9,7 @@ enum Clip { Burglar = 9, BurglarUe = 10, Dog = 11, StarOfficer = 13, Hatch = 14,
 enum DogFrame { WalksBack = 97, DogAtEnd = 250 };
 enum BurglarFrame { AtLift = 180, AtPlace = 240, AtGate = 78, PastGate = 94 };
 enum LiftFrame { OpenBelow = 22 };
+enum WishFrame { WishGrown = 11 };
 
 struct PoliceStation : support::StageTest {
   PoliceStation() : StageTest(17) {}
@@ -164,9 +165,23 @@ TEST_F(PoliceStation, TheBurglarWillNotWalkPastAnOpenElevator) {
   awaitFrame("mc9", AtLift);
   step(48);
   EXPECT_EQ(frame("mc9"), AtLift);
-  awaitFrame("mc16", 34); // close is offered
+  EXPECT_EQ(frame("hanninLiftWish"), WishGrown); // and he says what he waits for
+  awaitFrame("mc16", 34);                        // close is offered
   press(OpenClose);
   runUntil([&] { return frame("mc9") == AtPlace; }, "the burglar to walk on");
+  EXPECT_TRUE(clip("stage.hanninLiftWish").atEnd());
+}
+
+// Each lamp's place takes its lamp only once the other lamp is picked too, and shows a padlock until then.
+TEST_F(PoliceStation, TheLampPlacesShowAPadlockUntilBothLampsArePicked) {
+  pick(1);
+  EXPECT_FALSE(wanted(StationLamp));
+  EXPECT_TRUE(visible("patoLpOkiba.lock"));
+  EXPECT_TRUE(visible("patoCar.car.lock"));
+  pick(2);
+  EXPECT_TRUE(wanted(StationLamp));
+  EXPECT_FALSE(visible("patoLpOkiba.lock"));
+  EXPECT_FALSE(visible("patoCar.car.lock"));
 }
 
 TEST_F(PoliceStation, AButtonThatIsNotOfferedOnlyGoesDark) {
