@@ -136,6 +136,11 @@ void Stage18::step() {
 }
 
 void Stage18::stepDuck() {
+  // Each wish granted lights a star, so the corner shows how far it has come long before its Good.
+  if (duckEvent.reached(Duck::Shake))
+    duckStars.hide();
+  else
+    duckStars.stopAt(1 + int(duckEvent.state()));
   switch (duckEvent.state()) {
   case Duck::Admired: {
     const int count = duckEvent.tick();
@@ -558,6 +563,7 @@ void Stage18::stepBoy() {
     break;
   case Boy::Waiting:
     // The milk and the hand towel taken, and the staff member gone in: now the way is clear.
+    showBoysFears();
     if (!blueTanuki.visible() && !staff.route.visible() && !yellowTanuki.visible()) boyEvent.advance();
     break;
   case Boy::SetOff:
@@ -595,6 +601,13 @@ void Stage18::stepBoy() {
   default:
     break;
   }
+}
+
+/// He dare not pass the statues: his thought shows those still standing, the red one until its staff member has gone.
+void Stage18::showBoysFears() {
+  aseBoy.child("fearYellow").setVisible(yellowTanuki.visible());
+  aseBoy.child("fearRed").setVisible(staff.route.visible());
+  aseBoy.child("fearBlue").setVisible(blueTanuki.visible());
 }
 
 void Stage18::stepBoyInBath() {

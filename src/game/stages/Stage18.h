@@ -117,6 +117,7 @@ private:
   void stepFatherInBath();
   void stepFatherOutside();
   void stepBoy();
+  void showBoysFears();
   void stepBoyInBath();
   void stepBoyOutside();
   void stepBath();
@@ -129,7 +130,8 @@ private:
 
   Clip& duckLOkiba = child("duckLOkiba");
   Clip& duckMOkiba = child("duckMOkiba");
-  Clip& duckS = child("duckS"); ///< the boy's own little duck
+  Clip& duckS = child("duckS");         ///< the boy's own little duck
+  Clip& duckStars = child("duckStars"); ///< one lit for each of the big duck's four wishes
   Clip& taoruOkiba = child("taoruOkiba");
   Clip& waterGunOkiba = child("waterGunOkiba");
   Clip& waterGun = waterGunOkiba.child("waterGun");

@@ -129,6 +129,32 @@ TEST_F(HotSpring, TheTowelsWaitForTheFoamAndTheDuck) {
   EXPECT_EQ(state().stars, 2);
 }
 
+// The duck's corner needs four things before its Good; a star lights for each as it comes.
+TEST_F(HotSpring, TheDucksCornerLightsAStarForEachOfItsWishes) {
+  step(1);
+  EXPECT_EQ(frame("duckStars"), 1);
+  washFoam();
+  step(1);
+  EXPECT_EQ(frame("duckStars"), 2);
+  fetch(BigDuckClip, "duckLOkiba");
+  step(1);
+  EXPECT_EQ(frame("duckStars"), 3);
+}
+
+// The boy dare not pass the statues: his thought shows each one still standing in his way.
+TEST_F(HotSpring, TheBoysThoughtShowsTheStatuesStillStanding) {
+  const auto fears = [&] {
+    std::vector<bool> shown;
+    for (const char* statue : {"fearYellow", "fearRed", "fearBlue"})
+      shown.push_back(clip(std::string("stage.aseBoy.") + statue).visible());
+    return shown;
+  };
+  step(2);
+  EXPECT_EQ(fears(), (std::vector{true, true, true}));
+  mendDucksCorner(); // the yellow statue's hand towel is on the duck
+  EXPECT_EQ(fears(), (std::vector{false, true, true}));
+}
+
 TEST_F(HotSpring, TheSignboardGivesItsLeafOnlyWhileItStandsTurned) {
   press(Signboard);
   step(4);
