@@ -52,6 +52,7 @@ Stage17::Stage17(StageScreen& screen) : Stage(screen) {
 void Stage17::setUp() {
   // Who is not there yet takes no taps.
   for (const int late : {Loot, Bulb, GateLamp, Star}) clipOf(late).setInput(false);
+  for (Clip* place : {&starOkiba, &monLpOkiba}) place->child("soon").hide();
 }
 
 void Stage17::mcDown(int no, Point point) {

@@ -489,6 +489,8 @@ void Stage17::stepKeepOut() {
     good(door3);
     keepOutEvent.advance();
     policeShimeiEvent.advanceFrom(Notice::AwaitTape);
+    // What the notice officer's long walk will bring twinkles in its places meanwhile.
+    for (Clip* place : {&starOkiba, &monLpOkiba}) place->child("soon").show();
     break;
   }
   default:
