@@ -13,7 +13,9 @@ constexpr int parasolItem = 279;
 
 // Frames of the clips.
 constexpr int messageRests = 25, messageLeaves = 26, captionLeaves = 18;
-constexpr int buttonComesIn = 2, dragBegins = 2, handPresses = 2, circleOnTable = 2, circleSpreads = 2;
+constexpr std::string_view handArrives = "arrive";
+constexpr int rippleStarts = 1, buttonComesIn = 2, dragBegins = 2, handPresses = 2, circleOnTable = 2,
+              circleSpreads = 2;
 
 // Frames counted within a step.
 constexpr int comparisonLeaves = 192, comparisonGone = 216, pointAtParasol = 240, comparisonLength = 264;
@@ -101,10 +103,14 @@ void Tutorial::stepComparison() {
     break;
   case pointAtParasol:
     finger.show();
+    hand_.playFrom(handArrives);
     circle.show();
+    ripple_.hide(); // it spreads from the hand's first press, when the parasol takes a tap
     bringIn(tutorialWaku2);
     break;
   case comparisonLength:
+    ripple_.show();
+    ripple_.playFrom(rippleStarts);
     nextStep();
     break;
   }
@@ -129,7 +135,7 @@ void Tutorial::stepDragDemonstration() {
   if (++tutorialKeikaFrame == 1) {
     hand_.playFrom(handPresses);
     circle.show();
-    circle.child("circle").playFrom(circleSpreads);
+    ripple_.playFrom(circleSpreads);
   } else if (tutorialKeikaFrame == demonstrationRest) {
     demonstrateDrag();
     tutorialKeikaFrame = 0;

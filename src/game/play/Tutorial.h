@@ -44,6 +44,7 @@ private:
   engine::Clip& finger = screen_.child("finger");
   engine::Clip& hand_ = finger.child("finger");
   engine::Clip& circle = screen_.child("circle");
+  engine::Clip& ripple_ = circle.child("circle");
   engine::Clip& backButton = screen_.child("backButton");
   engine::Clip& hintButton = screen_.child("hintButton");
 };

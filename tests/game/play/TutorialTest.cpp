@@ -59,6 +59,14 @@ TEST_F(FirstLesson, LetsThePlayerDoOnlyWhatItAsksAndIsGivenOnce) {
   EXPECT_EQ(game->slots()[0], 271);
 }
 
+// A new player taps as soon as the finger points: it comes in first, and its ripple spreads only once a tap is taken.
+TEST_F(FirstLesson, TheFingerPointsOnlyWhenTheParasolTakesATap) {
+  begin();
+  game->runUntil([&] { return shows("finger"); }, "the finger");
+  for (; event() != TUTORIAL_EVENT_GET_WAIT; game->step()) ASSERT_FALSE(shows("circle.circle"));
+  EXPECT_TRUE(shows("circle.circle"));
+}
+
 TEST_F(FirstLesson, AParasolDroppedTooEarlyGoesBackAndAnUnfinishedLessonStartsOver) {
   begin();
   game->pick(9);
