@@ -234,6 +234,19 @@ TEST_F(ToyInstitute, TheWholeCapsuleTakesItsTapsNotJustItsDial) {
   }
 }
 
+// Once the factory runs, the block box rattles on for the rest of the stage, never back to its still frame.
+TEST_F(ToyInstitute, TheBlockBoxRattlesForTheRestOfTheStageOnceTheFactoryRuns) {
+  fillBlockBox();
+  EXPECT_EQ(frame("tsumikiOkiba"), 1);
+  startFactory();
+  int rattles = 0;
+  for (int frames = 0; frames < 200; ++frames, step()) {
+    ASSERT_GE(frame("tsumikiOkiba"), 2) << frames;
+    rattles += frame("tsumikiOkiba") == 2;
+  }
+  EXPECT_GE(rattles, 20);
+}
+
 TEST_F(ToyInstitute, TheMetersLampsAreFullEachTimeTheLineMovesOn) {
   startFactory();
   const int frames = clip("stage.meter").totalFrames();
