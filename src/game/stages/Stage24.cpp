@@ -181,6 +181,10 @@ void Stage24::step() {
   stepSmallRobot();
   for (SteeringKey& key : keys) stepKey(key);
   stepLine();
+  // From the doctor's doze until the lift rises, its hole glows: something is on its way up.
+  mc(14)
+      .child("readyGlow")
+      .setVisible(drCpEvent.reached(Booth::Dozing) && roboCpEvent.isAnyOf(Lift::AwaitBooth, Lift::Waiting));
 }
 
 void Stage24::stepBlockBox() {
