@@ -501,6 +501,7 @@ void Stage19::stepTel() {
     break;
   case Tel::ReceiverFitted:
     phone.stopAt(phoneMended);
+    phoneBoxPull.hide(); // from now on the box is the mother's, and takes no taps
     telEvent.advance();
     break;
   case Tel::ClosingFitted:

@@ -291,6 +291,7 @@ private:
   Clip& kinko = child("kinko");               ///< the wall safe
   Clip& door = child("door");
   Clip& scuffle = child("scuffle"); ///< the police catching the robbers behind the shut door
+  Clip& holdUp = child("holdUp");   ///< the mother and her boy held up, in shadow on the shut door
   Clip& hatena = child("hatena");
   Clip& aseMother = child("aseMother");
   Clip& aseOba = child("aseOba");
@@ -303,6 +304,7 @@ private:
   Clip& signStand = clipOf(Receiver);
   Clip& phoneBox = clipOf(OpenSign);
   Clip& phone = phoneBox.child("tel");
+  Clip& phoneBoxPull = phoneBox.child("beckon"); ///< wiggles while the shut box may be opened
   Clip& changer = clipOf(Orange5);
   Clip& silverCoins = changer.child("silverCoin");
   Clip& pigCoins = changer.child("pigCoin");

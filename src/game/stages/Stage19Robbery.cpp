@@ -400,12 +400,15 @@ void Stage19::stepMother() {
     motherEvent.advance();
     break;
   case Mother::Inside:
+    // The wait while she is held up inside shows in shadow on the door.
+    if (door.atEnd() && holdUp.at(1)) holdUp.playFrom("mother");
     if (!door.atEnd() || !motherEvent.waited(240)) break;
     boyEvent.advanceFrom(Boy::AwaitMother2);
     motherEvent.advance();
     break;
   case Mother::BeforeComingOut:
     if (!motherEvent.waited(120)) break;
+    holdUp.stopAt(1);
     openDoor();
     motherEvent.advance();
     break;
@@ -543,6 +546,7 @@ void Stage19::stepBoy() {
     break;
   case Boy::DoorShutting:
     if (!door.atEnd()) break;
+    holdUp.playFrom("both");
     motherEvent.advanceFrom(Mother::AwaitBoy);
     boyEvent.advance();
     break;
