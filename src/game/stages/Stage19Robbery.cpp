@@ -528,6 +528,7 @@ void Stage19::stepBoy() {
   case Boy::ToDoor:
     boy.poseAt(boy::turnsToDoor, "walk4");
     if (!boy.poseAt(boy::atDoor, "stay4")) break;
+    holdUp.stopAt(1); // the shadows are on the shut door's glass
     openDoor();
     boyEvent.advance();
     break;
