@@ -5,7 +5,7 @@
 #include "game/play/MainScene.h"
 #include "game/sound/MySoundManager.h"
 #include "game/sound/SoundMaster.h"
-#include "game/stages/Stages.h"
+#include "support/PuzzleStages.h"
 
 #include <gmock/gmock.h>
 
@@ -17,25 +17,15 @@ namespace fs = std::filesystem;
 
 const fs::path walkthroughs = "tests/walkthroughs";
 
-/// The final stage is a quiz, without items or Goods.
-std::vector<int> puzzleStages() {
-  std::vector<int> stages;
-  for (int no = 1; no < game::finalStageNo; ++no)
-    if (game::stageExists(no)) stages.push_back(no);
-  return stages;
-}
-
 /// Every script there is, and every one there ought to be.
 std::set<std::string> walkthroughNames() {
   std::set<std::string> names;
-  for (const int no : puzzleStages()) names.insert("stage" + std::to_string(no));
+  for (const int no : support::puzzleStages()) names.insert("stage" + std::to_string(no));
   std::error_code noFolder;
   for (const auto& file : fs::directory_iterator(walkthroughs, noFolder))
     if (file.path().extension() == ".txt") names.insert(file.path().stem());
   return names;
 }
-
-std::string stageName(const testing::TestParamInfo<int>& stage) { return "stage" + std::to_string(stage.param); }
 
 int fromEnvironment(const char* name, int otherwise) {
   const char* value = std::getenv(name);
@@ -149,7 +139,7 @@ TEST_P(RandomPlayer, ClearsWithFiveGoods) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Every, RandomPlayer, testing::ValuesIn(puzzleStages()), stageName);
+INSTANTIATE_TEST_SUITE_P(Every, RandomPlayer, testing::ValuesIn(support::puzzleStages()), support::stageName);
 
 using Stage = testing::TestWithParam<int>;
 
@@ -192,7 +182,7 @@ TEST_P(Stage, HasAsManyClickableClipsAsTheStageTableSays) {
     EXPECT_FALSE(driver.stage()->find("mc" + std::to_string(gap))) << "mc" << gap << " after a gap";
 }
 
-INSTANTIATE_TEST_SUITE_P(Every, Stage, testing::ValuesIn(puzzleStages()), stageName);
+INSTANTIATE_TEST_SUITE_P(Every, Stage, testing::ValuesIn(support::puzzleStages()), support::stageName);
 
 TEST(Items, HaveThePicturesThatTheirRowsAskFor) {
   drive::Driver driver;

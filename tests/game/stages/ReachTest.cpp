@@ -3,7 +3,7 @@
 
 #include "drive/Commands.h"
 #include "game/play/MainScene.h"
-#include "game/stages/Stages.h"
+#include "support/PuzzleStages.h"
 
 #include <gmock/gmock.h>
 
@@ -177,21 +177,11 @@ private:
   std::vector<std::string> faults_;
 };
 
-std::vector<int> puzzleStages() {
-  std::vector<int> stages;
-  for (int no = 1; no < game::finalStageNo; ++no)
-    if (game::stageExists(no)) stages.push_back(no);
-  return stages;
-}
-
 using Reach = testing::TestWithParam<int>;
 
 // Every place takes its item from a finger within the picture, and every tap area that counts is a finger's size.
-TEST_P(Reach, EveryPlaceAndTapLiesUnderAFinger) {
-  EXPECT_THAT(ThumbPlayer(GetParam()).play(), testing::IsEmpty());
-}
+TEST_P(Reach, EveryPlaceAndTapLiesUnderAFinger) { EXPECT_THAT(ThumbPlayer(GetParam()).play(), testing::IsEmpty()); }
 
-INSTANTIATE_TEST_SUITE_P(Every, Reach, testing::ValuesIn(puzzleStages()),
-                         [](const auto& stage) { return "stage" + std::to_string(stage.param); });
+INSTANTIATE_TEST_SUITE_P(Every, Reach, testing::ValuesIn(support::puzzleStages()), support::stageName);
 
 } // namespace

@@ -2,7 +2,7 @@
 #include "game/Main.h"
 #include "game/common/BitmapDataMaster.h"
 #include "game/play/StageBase.h"
-#include "game/stages/Stages.h"
+#include "support/PuzzleStages.h"
 
 #include <gmock/gmock.h>
 
@@ -81,14 +81,6 @@ TEST_P(RestoredPicture, ShowsEveryPlaceWhereAnItemWentAsTheClearedStageDoes) {
     EXPECT_LE(std::reduce(least.begin(), least.end()) / (3.0 * double(least.size())), tolerance) << place;
 }
 
-std::vector<int> puzzleStages() {
-  std::vector<int> stages;
-  for (int no = 1; no < game::finalStageNo; ++no)
-    if (game::stageExists(no)) stages.push_back(no);
-  return stages;
-}
-
-INSTANTIATE_TEST_SUITE_P(Every, RestoredPicture, testing::ValuesIn(puzzleStages()),
-                         [](const auto& stage) { return "stage" + std::to_string(stage.param); });
+INSTANTIATE_TEST_SUITE_P(Every, RestoredPicture, testing::ValuesIn(support::puzzleStages()), support::stageName);
 
 } // namespace
