@@ -188,6 +188,7 @@ void Stage22::stepPlay() {
     break;
   case Play::Crank:
     handlePlace.playFrom(crank);
+    showCrankRunning(true);
     totteEvent.advance();
     break;
   case Play::Cranking:
@@ -196,8 +197,7 @@ void Stage22::stepPlay() {
       if (chikuonkiSw.at(1)) chikuonkiSw.playFrom(2);
       totteEvent.advance();
     } else {
-      handlePlace.setInput(true);
-      totteEvent.goTo(Play::Ready);
+      handleTakesTaps();
     }
     break;
   case Play::SwitchOn:
@@ -231,12 +231,23 @@ void Stage22::stepPlay() {
   case Play::RunDown:
     if (!recordRedOkiba.atEnd()) break;
     if (chikuonkiEvent.is(Gramophone::Cleaned) && clean()) chikuonkiEvent.advance();
-    handlePlace.setInput(true);
-    totteEvent.goTo(Play::Ready);
+    handleTakesTaps();
     break;
   default:
     break;
   }
+}
+
+void Stage22::handleTakesTaps() {
+  handlePlace.setInput(true);
+  showCrankRunning(false);
+  totteEvent.goTo(Play::Ready);
+}
+
+// While a play gets going the handle takes no taps, so its arrow gives way to beating dots.
+void Stage22::showCrankRunning(bool running) {
+  handlePlace.child("running").setVisible(running);
+  handlePlace.child("arrow").setVisible(!running && !staffEvent.reached(Staff::KeyGiven));
 }
 
 void Stage22::stepSounding() {

@@ -89,6 +89,8 @@ private:
   void stepGramophone();
   void stepPlay();
   void stepSounding();
+  void handleTakesTaps();
+  void showCrankRunning(bool running);
   void stepNest();
   void stepBusker();
   void stepThanks();
