@@ -98,6 +98,21 @@ TEST_F(InstrumentShop, ACleanPlayRunsDownAtTheEndOfATurnAndGivesTheGramophonesGo
   EXPECT_TRUE(clip("stage.mc17").takesInput());
 }
 
+// One crank plays the record; till the handle takes taps again it shows beating dots, not the arrow asking for more.
+TEST_F(InstrumentShop, WhileAPlayGetsGoingTheHandleShowsItIsBusyInsteadOfAskingForACrank) {
+  const auto looks = [&] {
+    return std::pair{find("stage.mc17.arrow").visible(), find("stage.mc17.running").visible()};
+  };
+  playClean();
+  step(1);
+  EXPECT_FALSE(clip("stage.mc17").takesInput());
+  EXPECT_EQ(looks(), std::pair(false, true));
+  awaitFrame("recordRedOkiba", 91);
+  step(2);
+  EXPECT_TRUE(clip("stage.mc17").takesInput());
+  EXPECT_EQ(looks(), std::pair(true, false));
+}
+
 TEST_F(InstrumentShop, AKeyTakenFromTheStaffMemberOnHisWayBackStillShutsTheDoor) {
   playClean();
   takeSaxophone();
