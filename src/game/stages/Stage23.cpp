@@ -162,6 +162,8 @@ void Stage23::step() {
   stepDiver();
   stepGogglesPenguin();
   stepHungryPenguin();
+  // Out of sight in the igloo it is busy fetching, not gone: pebbles fly from the door.
+  iglooRummage.setVisible(sakanaPenEvent.is(HungryPenguin::Fetching) && !hungryPenguin.route.visible());
   stepGoddess();
   stepShow();
   stepShell();

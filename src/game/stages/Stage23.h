@@ -126,6 +126,7 @@ private:
   Walker boyUe{child("boyUe")};
   Clip& boyShita = child("boyShita");
   Clip& sakanaPenMask = child("sakanaPenMask");
+  Clip& iglooRummage = child("iglooRummage"); ///< pebbles flying from the igloo door while the penguin is inside
   Clip& wakame = child("wakame");
   Clip& waterGun = child("waterGun"); ///< the gun squirting the seaweed
   Walker wakamePenShita{child("wakamePenShita")};
