@@ -179,6 +179,7 @@ void Stage18::stepPump() {
     if (pump.at(pumpCounts)) {
       // After the third the pump finishes its stroke by itself and takes no more presses.
       if (++totteEventCount >= 3) totteEvent.advance();
+      pump.child("gauge").stopAt(1 + totteEventCount); // a drop fills for each stroke that counts
     } else if (pump.atEnd()) {
       totteEvent.goTo(Handle::Idle);
       pump.setInput(true);
@@ -200,6 +201,7 @@ void Stage18::stepPump() {
   case Handle::Rise:
     if (!oyuTamari.atEnd()) break;
     yukemuri.playFrom(markPlays);
+    pump.child("gauge").hide(); // the bath is hot: the drops have said what they had to
     totteEvent.advance();
     leafBlueEvent.advance(); // the steam stirs the blue leaf, or nothing if it was taken
     fatherEvent.advanceFrom(Father::Waiting);
@@ -308,6 +310,7 @@ void Stage18::stepRedTanuki() {
     staff.route.setMask(nullptr);
     playSE("se_door");
     door1.playFrom(door1Shuts);
+    staffShadow.playFrom(2); // the long wait for the sake shows him on his way to the bath's door
     tanukiRedEvent.advance();
     break;
   default:
@@ -322,6 +325,7 @@ void Stage18::stepSakeStaff() {
     if (!door1.atEnd() || !tanukiRedEvent.waited(72)) break;
     playSE("se_door");
     door2.playFrom(doorOpens);
+    staffShadow.stopAt(1);
     tanukiRedEvent.advance();
     break;
   case Staff::OpenBathDoor:

@@ -148,6 +148,7 @@ private:
   Clip& tanukiRed = child("tanukiRed");
   Clip& door1 = child("door1");
   Clip& door2 = child("door2");
+  Clip& staffShadow = child("staffShadow"); ///< crosses the bath door's paper while the staff member is inside
   Clip& norenMask = child("norenMask");
   Clip& door2Mask = child("door2Mask");
   Clip& aseFather = child("aseFather");
