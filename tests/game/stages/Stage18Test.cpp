@@ -215,6 +215,40 @@ TEST_F(HotSpring, ThePumpIsPressedAtTheKnobThatBeckonsUntilTheWaterComes) {
   EXPECT_FALSE(beckon.visible());
 }
 
+// A player pressed six times, seeing nothing come of one stroke: each one that counts fills one of three drops.
+TEST_F(HotSpring, EachStrokeThatCountsFillsADropOverTheSpout) {
+  mendDucksCorner();
+  fetch(HandleClip, "mc12");
+  awaitFrame("mc12", PumpHandled);
+  auto& gauge = clip("stage.mc12.gauge");
+  EXPECT_EQ(gauge.currentFrame(), 1);
+  for (int presses = 1; presses <= 3; ++presses) {
+    awaitFrame("mc12", PumpHandled);
+    tap("stage.mc12");
+    step(4);
+    press(12); // mid-stroke: no drop for it
+    awaitFrame("mc12", 13);
+    EXPECT_EQ(gauge.currentFrame(), 1 + presses);
+    EXPECT_TRUE(gauge.visible());
+  }
+  runUntil([&] { return clip("stage.oyuTamari").atEnd(); }, "the hot water");
+  step(2);
+  EXPECT_FALSE(gauge.visible());
+}
+
+// A player waited thirteen seconds for the sake with nothing to watch.
+TEST_F(HotSpring, WhileTheStaffMemberFetchesTheSakeHisShadowWaitsAtTheBathDoor) {
+  auto& shadow = clip("stage.staffShadow");
+  pick(TowelClip);
+  sendForSake();
+  runUntil([&] { return !clip("stage.staff").visible(); }, "the staff member to go in");
+  step();
+  EXPECT_TRUE(shadow.playing());
+  runUntil([&] { return frame("door2") > 1; }, "the bath's door to open");
+  EXPECT_EQ(shadow.currentFrame(), 1);
+  EXPECT_FALSE(shadow.playing());
+}
+
 TEST_F(HotSpring, SakeGivenBeforeTheBathIsInTheTubAsSoonAsHeSits) {
   pick(TowelClip);
   sendForSake();
