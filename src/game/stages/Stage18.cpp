@@ -503,6 +503,7 @@ void Stage18::stepFatherOutside() {
     if (!fatherEvent.waited(72)) break;
     playSE("se_door");
     door1.playFrom(doorOpens);
+    fatherShadow.stopAt(1);
     fatherEvent.advance();
     break;
   case Father::DoorOpens:
@@ -673,6 +674,7 @@ void Stage18::stepBoyInBath() {
       door2.playFrom(door2Shuts);
       boyEvent.advance();
       fatherEvent.advanceFrom(Father::Inside);
+      fatherShadow.playFrom(2); // he dresses behind the first door while both are out of sight
     }
     break;
   default:

@@ -148,7 +148,8 @@ private:
   Clip& tanukiRed = child("tanukiRed");
   Clip& door1 = child("door1");
   Clip& door2 = child("door2");
-  Clip& staffShadow = child("staffShadow"); ///< crosses the bath door's paper while the staff member is inside
+  Clip& staffShadow = child("staffShadow");   ///< crosses the bath door's paper while the staff member is inside
+  Clip& fatherShadow = child("fatherShadow"); ///< dresses behind the first door's paper
   Clip& norenMask = child("norenMask");
   Clip& door2Mask = child("door2Mask");
   Clip& aseFather = child("aseFather");

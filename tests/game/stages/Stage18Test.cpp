@@ -249,6 +249,21 @@ TEST_F(HotSpring, WhileTheStaffMemberFetchesTheSakeHisShadowWaitsAtTheBathDoor) 
   EXPECT_FALSE(shadow.playing());
 }
 
+// The same wait, later: while father and son are out of sight, the father dresses behind the first door.
+TEST_F(HotSpring, WhileTheFatherDressesHisShadowIsOnTheFirstDoor) {
+  auto& shadow = clip("stage.fatherShadow");
+  pick(TowelClip);
+  sendForSake();
+  place(pick(SakeStaff), "stage.fatherShita");
+  bringHotWater();
+  fetch(BlueLeafClip, "mc8");
+  pick(BlueStatue); // the boy sets off once the milk and the hand towel are taken
+  runUntil([&] { return shadow.playing(); }, "the father to go in");
+  EXPECT_FALSE(clip("stage.fatherShita").visible());
+  runUntil([&] { return frame("door1") > 1 && frame("door1") < 9; }, "the first door to open");
+  EXPECT_EQ(shadow.currentFrame(), 1);
+}
+
 TEST_F(HotSpring, SakeGivenBeforeTheBathIsInTheTubAsSoonAsHeSits) {
   pick(TowelClip);
   sendForSake();
