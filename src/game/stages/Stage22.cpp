@@ -244,7 +244,7 @@ void Stage22::handleTakesTaps() {
   totteEvent.goTo(Play::Ready);
 }
 
-// While a play gets going the handle takes no taps, so its arrow gives way to beating dots.
+// While a play gets going the handle takes no taps, so its arrow gives way to a winding ring.
 void Stage22::showCrankRunning(bool running) {
   handlePlace.child("running").setVisible(running);
   handlePlace.child("arrow").setVisible(!running && !staffEvent.reached(Staff::KeyGiven));

@@ -98,7 +98,7 @@ TEST_F(InstrumentShop, ACleanPlayRunsDownAtTheEndOfATurnAndGivesTheGramophonesGo
   EXPECT_TRUE(clip("stage.mc17").takesInput());
 }
 
-// One crank plays the record; till the handle takes taps again it shows beating dots, not the arrow asking for more.
+// One crank plays the record; till the handle takes taps again it shows a winding ring, not the arrow asking for more.
 TEST_F(InstrumentShop, WhileAPlayGetsGoingTheHandleShowsItIsBusyInsteadOfAskingForACrank) {
   const auto looks = [&] {
     return std::pair{find("stage.mc17.arrow").visible(), find("stage.mc17.running").visible()};
