@@ -120,10 +120,12 @@ void Stage12::stepVending() {
     playSE("se_jihanki");
     money.setInput(true);
     machine.playFrom("press");
+    machine.child("coinCue").show();
     hikari.hide();
     jihankiEvent.advance();
     break;
   case Vending::ReturnOpen:
+    if (!money.visible()) machine.child("coinCue").hide(); // taken: no ring over an empty return
     if (!machine.at("open") || !jihankiEvent.waited(48)) break;
     jihankiEvent.advance();
     break;
@@ -132,6 +134,7 @@ void Stage12::stepVending() {
     jihankiEvent.advance();
     break;
   case Vending::Closing:
+    if (!money.visible()) machine.child("coinCue").hide();
     if (!machine.at("shut")) break;
     if (money.visible()) { // not taken: the machine can be pressed again
       jihankiEvent.goTo(Vending::AtRest);
